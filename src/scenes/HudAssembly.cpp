@@ -34,13 +34,21 @@ constexpr int ArrowCount = 3;
 constexpr float TopStripHeight = portrait::FoundationTopPadding * UiPerWorldPortrait;
 // The bar at the bottom, as tall as the space the columns leave free.
 constexpr float BottomBarHeight = portrait::TableauBottomPadding * UiPerWorldPortrait;
-constexpr float PortraitButtonY = BottomBarHeight / 2 + 16; // the disc's centre; its caption below
+// The disc's centre; its caption below. High enough that the pulsing autocomplete button keeps its
+// caption on the screen and its disc inside the bar.
+constexpr float PortraitButtonY = BottomBarHeight / 2 + 20;
 
-// In landscape: the panel in the right margin, centred between the waste and the stock.
+// In landscape: the panel in the right margin, centred between the waste and the stock. From the top:
+// the move count, the time, hint and undo side by side, and the autocomplete button. It fits the space
+// the widest phones leave between the waste and the stock (about 410 UI units at 21:9).
 constexpr float SideColumnWidth = landscape::TableauPadding * UiPerWorldLandscape;
 constexpr float SideX = -SideColumnWidth / 2;
-constexpr Vec2 SidePanelSize{SideColumnWidth - 16, 380};
+constexpr Vec2 SidePanelSize{SideColumnWidth - 16, 396};
 constexpr float SideCentreY = 0;
+constexpr float SideMovesY = SideCentreY + 166;
+constexpr float SideTimeY = SideCentreY + 122;
+constexpr float SideButtonsY = SideCentreY + 42;
+constexpr float SideAutoCompleteY = SideCentreY - 104;
 constexpr float SideButtonX = 70; // from the panel's middle
 constexpr float CaptionWidth = 2 * SideButtonX;
 
@@ -96,8 +104,10 @@ engine::Button* AddButton(engine::GameObject* parent, const std::string& name, c
     return button;
 }
 
-// The autocomplete button: a round button with a row of arrows above its disc, breathing while shown.
-// It starts hidden; the HUD shows it when autocomplete may start.
+// The autocomplete button: a round button with a row of arrows leading to its disc from the left,
+// breathing while shown. The arrows stand beside the disc rather than above it, so the button is no taller
+// than the others: in portrait it stays inside the bottom bar, clear of the columns above. It starts
+// hidden; the HUD shows it when autocomplete may start.
 engine::Button* AddAutoCompleteButton(engine::GameObject* parent)
 {
     engine::Button* button = AddButton(parent, "AutoComplete", "UI/Icons/AutoComplete");
@@ -112,7 +122,8 @@ engine::Button* AddAutoCompleteButton(engine::GameObject* parent)
         arrow->SetRaycastTarget(false);
         arrow->SetAlpha(0);
         arrow->Rect().SetSizeDelta({ArrowSize, ArrowSize});
-        arrow->Rect().SetAnchoredPosition({(static_cast<float>(i) - 1) * ArrowStep, ButtonSize / 2 + ArrowSize / 2 + 4});
+        const float fromLast = static_cast<float>(ArrowCount - 1 - i) * ArrowStep;
+        arrow->Rect().SetAnchoredPosition({-(ButtonSize / 2 + ArrowSize / 2 + 4) - fromLast, 0});
         animation->Arrows.push_back(arrow);
     }
     return button;
@@ -160,15 +171,15 @@ engine::GameObject* BuildHud()
         {&sidePanel->Rect(), {}, Pinned({1, 0.5f}, {SideX, SideCentreY}, SidePanelSize),
             OrientationLayout::Shown::LandscapeOnly},
         {&moves->Rect(), {{0, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {0, TopStripHeight}},
-            Pinned({1, 0.5f}, {SideX, SideCentreY + 135}, label)},
+            Pinned({1, 0.5f}, {SideX, SideMovesY}, label)},
         {&time->Rect(), {{0.5f, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, TopStripHeight}},
-            Pinned({1, 0.5f}, {SideX, SideCentreY + 75}, label)},
+            Pinned({1, 0.5f}, {SideX, SideTimeY}, label)},
         {hint->Owner().GetComponent<engine::RectTransform>(), Pinned({0.3f, 0}, {0, PortraitButtonY}, button),
-            Pinned({1, 0.5f}, {SideX - SideButtonX, SideCentreY - 55}, button)},
+            Pinned({1, 0.5f}, {SideX - SideButtonX, SideButtonsY}, button)},
         {undo->Owner().GetComponent<engine::RectTransform>(), Pinned({0.7f, 0}, {0, PortraitButtonY}, button),
-            Pinned({1, 0.5f}, {SideX + SideButtonX, SideCentreY - 55}, button)},
+            Pinned({1, 0.5f}, {SideX + SideButtonX, SideButtonsY}, button)},
         {autoComplete->Owner().GetComponent<engine::RectTransform>(), Pinned({0.5f, 0}, {0, PortraitButtonY}, button),
-            Pinned({1, 0.5f}, {SideX, SideCentreY - 190}, button)},
+            Pinned({1, 0.5f}, {SideX, SideAutoCompleteY}, button)},
     };
     return root;
 }
