@@ -26,18 +26,10 @@
 
 namespace {
 
+using testing_support::ScreenShape;
+using testing_support::ScreenShapeName;
 using engine::Rect;
 using engine::Vec2;
-
-struct Screen {
-    int width;
-    int height;
-};
-
-std::string Name(const testing::TestParamInfo<Screen>& info)
-{
-    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-}
 
 // Every card face up, three in the waste, nineteen in the last column: autocomplete may start.
 constexpr const char* OpenBusyTable =
@@ -72,19 +64,13 @@ bool Within(const engine::GameObject& object, const engine::GameObject& ancestor
     return false;
 }
 
-class AutoCompleteButtonPlacementTest : public testing_support::GameSceneFixture,
-                                        public testing::WithParamInterface<Screen> {
+class AutoCompleteButtonPlacementTest : public testing_support::ScreenShapeFixture {
 protected:
-    int Width() const override { return GetParam().width; }
-    int Height() const override { return GetParam().height; }
-
     void SetUp() override
     {
-        GameSceneFixture::SetUp();
+        ScreenShapeFixture::SetUp();
         StartGame();
-        round().State = testing_support::StateFromText(OpenBusyTable);
-        round().MoveCardViews();
-        RunUntilIdle();
+        ShowRound(OpenBusyTable);
         RunFrames(1); // the HUD offers the button
         ASSERT_TRUE(Button().Owner().ActiveInHierarchy());
         Button().Owner().GetComponent<engine::RectTransform>()->GetCanvas()->UpdateLayout();
@@ -156,7 +142,7 @@ protected:
 
 TEST_P(AutoCompleteButtonPlacementTest, TheButtonLiesOnTheScreen)
 {
-    testing_support::SaveSceneScreenshot(GetWindow(), "autocomplete-" + Name({GetParam(), 0}) + ".png");
+    testing_support::SaveSceneScreenshot(GetWindow(), "autocomplete-" + ScreenShapeName({GetParam(), 0}) + ".png");
     const Rect screen{0, 0, static_cast<float>(Width()), static_cast<float>(Height())};
     for (const Drawn& part : ButtonParts(PulseScale())) {
         EXPECT_GE(part.rect.x, screen.x) << part.name;
@@ -193,8 +179,8 @@ TEST_P(AutoCompleteButtonPlacementTest, ATapAnywhereOnItsDiscReachesIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, AutoCompleteButtonPlacementTest,
-    testing::Values(Screen{1080, 1920}, Screen{1080, 2400}, Screen{1536, 2048}, Screen{540, 960}, Screen{1920, 1080},
-        Screen{2400, 1080}, Screen{2520, 1080}, Screen{2048, 1536}, Screen{1000, 1000}),
-    Name);
+    testing::Values(ScreenShape{1080, 1920}, ScreenShape{1080, 2400}, ScreenShape{1536, 2048}, ScreenShape{540, 960},
+        ScreenShape{1920, 1080}, ScreenShape{2400, 1080}, ScreenShape{2520, 1080}, ScreenShape{2048, 1536}, ScreenShape{1000, 1000}),
+    ScreenShapeName);
 
 } // namespace

@@ -20,18 +20,10 @@
 
 namespace {
 
+using testing_support::ScreenShape;
+using testing_support::ScreenShapeName;
 using engine::Rect;
 using engine::Vec2;
-
-struct Screen {
-    int width;
-    int height;
-};
-
-std::string Name(const testing::TestParamInfo<Screen>& info)
-{
-    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-}
 
 // Nineteen cards in the last column, the most a column can hold; something on every other pile.
 constexpr const char* BusyTable =
@@ -50,18 +42,13 @@ bool Overlap(const Rect& a, const Rect& b, float margin = 1e-3f)
     return a.x + margin < b.XMax() && b.x + margin < a.XMax() && a.y + margin < b.YMax() && b.y + margin < a.YMax();
 }
 
-class GameSceneLayoutTest : public testing_support::GameSceneFixture, public testing::WithParamInterface<Screen> {
+class GameSceneLayoutTest : public testing_support::ScreenShapeFixture {
 protected:
-    int Width() const override { return GetParam().width; }
-    int Height() const override { return GetParam().height; }
-
     void SetUp() override
     {
-        GameSceneFixture::SetUp();
+        ScreenShapeFixture::SetUp();
         StartGame();
-        round().State = testing_support::StateFromText(BusyTable);
-        round().MoveCardViews();
-        RunUntilIdle();
+        ShowRound(BusyTable);
         engine::SceneManager::FindObjectOfType<engine::Canvas>()->UpdateLayout();
     }
 
@@ -164,8 +151,8 @@ TEST_P(GameSceneLayoutTest, TheLongestColumnShowsEveryCardsIndex)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GameSceneLayoutTest,
-    testing::Values(Screen{1080, 1920}, Screen{1080, 2400}, Screen{1536, 2048}, Screen{540, 960}, Screen{1920, 1080},
-        Screen{2400, 1080}, Screen{2048, 1536}, Screen{1000, 1000}),
-    Name);
+    testing::Values(ScreenShape{1080, 1920}, ScreenShape{1080, 2400}, ScreenShape{1536, 2048}, ScreenShape{540, 960},
+        ScreenShape{1920, 1080}, ScreenShape{2400, 1080}, ScreenShape{2048, 1536}, ScreenShape{1000, 1000}),
+    ScreenShapeName);
 
 } // namespace

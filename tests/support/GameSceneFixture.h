@@ -6,9 +6,11 @@
 //     class MyTest : public testing_support::GameSceneFixture {};
 //     TEST_F(MyTest, Something) { StartGame(); round().ClickOnCard(...); RunUntilIdle(); ... }
 //
-// StartGame takes an optional round to store first, which the scene then resumes. Tests that link the
-// scene assembly (klondike_scenes) use it.
+// StartGame takes an optional round to store first, which the scene then resumes; ShowRound puts a round
+// written as StateText on the table. ScreenShapeFixture runs a test on each screen of a parameter list.
+// Tests that link the scene assembly (klondike_scenes) use it.
 
+#include "support/StateText.h"
 #include "support/TempFolder.h"
 
 #include "data/GameConfig.h"
@@ -44,6 +46,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace testing_support {
 
@@ -100,6 +103,14 @@ protected:
         RunFrames(1);
     }
 
+    // Puts the round written as StateText (see StateText.h) on the table and lets the cards settle.
+    void ShowRound(const char* text)
+    {
+        round().State = StateFromText(text);
+        round().MoveCardViews();
+        RunUntilIdle();
+    }
+
     void RunFrames(int frames)
     {
         for (int i = 0; i < frames; ++i)
@@ -140,6 +151,26 @@ private:
     TempFolder data;
     std::filesystem::path previousResources;
     std::unique_ptr<engine::Window> window;
+};
+
+// A window size for tests that run on several screens.
+struct ScreenShape {
+    int width;
+    int height;
+};
+
+// "1080x1920": the test name's suffix for a screen.
+inline std::string ScreenShapeName(const ::testing::TestParamInfo<ScreenShape>& info)
+{
+    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
+
+// The game scene on the window size of the test's parameter:
+//     INSTANTIATE_TEST_SUITE_P(Screens, MyTest, testing::Values(ScreenShape{1080, 1920}), ScreenShapeName);
+class ScreenShapeFixture : public GameSceneFixture, public ::testing::WithParamInterface<ScreenShape> {
+protected:
+    int Width() const override { return GetParam().width; }
+    int Height() const override { return GetParam().height; }
 };
 
 } // namespace testing_support

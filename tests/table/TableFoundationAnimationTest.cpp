@@ -28,16 +28,12 @@
 
 namespace {
 
+using testing_support::ScreenShape;
 using engine::Vec2;
 using klondike::Card;
 using testing_support::CardOf;
 
-struct Screen {
-    int width;
-    int height;
-};
-
-std::string Name(const testing::TestParamInfo<Screen>& info)
+std::string OrientationName(const testing::TestParamInfo<ScreenShape>& info)
 {
     return info.param.width < info.param.height ? "Portrait" : "Landscape";
 }
@@ -76,20 +72,14 @@ struct Outline {
     }
 };
 
-class TableFoundationAnimationTest : public testing_support::GameSceneFixture,
-                                     public testing::WithParamInterface<Screen> {
+class TableFoundationAnimationTest : public testing_support::ScreenShapeFixture {
 protected:
-    int Width() const override { return GetParam().width; }
-    int Height() const override { return GetParam().height; }
-
     void SetUp() override
     {
-        GameSceneFixture::SetUp();
+        ScreenShapeFixture::SetUp();
         StartGame();
         RunUntilIdle();
-        round().State = testing_support::StateFromText(TwoAcesOut);
-        round().MoveCardViews();
-        RunUntilIdle();
+        ShowRound(TwoAcesOut);
         animation = engine::SceneManager::FindObjectOfType<klondike::TableFoundationAnimation>();
         ASSERT_TRUE(animation);
         ASSERT_EQ(animation->Effects.size(), 4u);
@@ -171,8 +161,8 @@ TEST_P(TableFoundationAnimationTest, AnAceLandingRunsOneTripAroundItsFoundationA
             if (const int corner = card.CornerAt(at); corner >= 0 && corner != corners.back())
                 corners.push_back(corner);
             if (frame == trip / 2) {
-                testing_support::SaveSceneScreenshot(GetWindow(), std::string("ace-trail-") + Name({GetParam(), 0})
-                        + "-" + c.card + ".png");
+                const std::string name = "ace-trail-" + OrientationName({GetParam(), 0}) + "-" + c.card + ".png";
+                testing_support::SaveSceneScreenshot(GetWindow(), name);
                 EXPECT_GT(Trail(id).ParticleCount(), 0);
                 for (const Vec2 spark : Trail(id).WorldPositions())
                     EXPECT_LT(card.DistanceTo(spark), 0.5f) << "a spark far from the outline";
@@ -196,6 +186,6 @@ TEST_P(TableFoundationAnimationTest, AnAceLandingRunsOneTripAroundItsFoundationA
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, TableFoundationAnimationTest,
-    testing::Values(Screen{1080, 1920}, Screen{1920, 1080}), Name);
+    testing::Values(ScreenShape{1080, 1920}, ScreenShape{1920, 1080}), OrientationName);
 
 } // namespace
