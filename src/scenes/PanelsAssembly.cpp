@@ -46,6 +46,7 @@ constexpr float EntryWidth = 680;   // the buttons and rows inside a window
 constexpr float ButtonHeight = 112; // of the pill art: its body is the upper 96 pixels
 constexpr float ButtonBody = 96;
 constexpr float ButtonFontSize = 40;
+constexpr float ButtonTextMargin = 36; // between a button's label and its ends
 constexpr float RowHeight = 104;
 constexpr float RowFontSize = 36;
 constexpr float EntryIconSize = 60;
@@ -134,7 +135,8 @@ PanelParts AddPanel(engine::GameObject* canvas, const std::string& name, float h
     title->Rect().SetSizeDelta({-2 * CloseSize, -8}); // clear of the close button
 
     engine::Image* close = AddImage(parts.Window, "Close", "UI/CloseButton");
-    Pin(close->Rect(), {1, 1}, {-16 - CloseSize / 2 + 8, -16 - HeaderHeight / 2}, {CloseSize, CloseSize});
+    // Inside the title band's right end, clear of its rounded corner.
+    Pin(close->Rect(), {1, 1}, {-16 - 12 - CloseSize / 2, -16 - HeaderHeight / 2}, {CloseSize, CloseSize});
     parts.Close = MakeButton(close);
 
     parts.Show = parts.Root->AddComponent<PanelShowScale>();
@@ -295,7 +297,7 @@ QuitGamePopup* BuildQuitGamePopup(engine::GameObject* canvas)
         face->SetBorders({48, 48, 48, 52});
         Pin(face->Rect(), {0.5f, 1}, {choices[i].x, -top - ButtonHeight / 2}, {Half, ButtonHeight});
         engine::Text* label = AddLabel(&face->Owner(), "Label", choices[i].tag, ButtonFontSize, White);
-        Pin(label->Rect(), {0.5f, 0.5f}, {0, (ButtonHeight - ButtonBody) / 2}, {Half - 40, ButtonBody});
+        Pin(label->Rect(), {0.5f, 0.5f}, {0, (ButtonHeight - ButtonBody) / 2}, {Half - 2 * ButtonTextMargin, ButtonBody});
         buttons[i] = MakeButton(face);
     }
     popup->CloseButtons = {parts.Close, buttons[0]};
