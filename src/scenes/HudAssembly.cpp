@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 
 #include <string>
+#include <vector>
 
 namespace klondike::scene {
 namespace {
@@ -190,9 +191,16 @@ engine::GameObject* BuildHud()
             Pinned({1, 0.5f}, {SideX, SideCentreY - 190}, button)},
     };
     // The three buttons side by side in the landscape panel leave each caption less room than the bar.
-    for (engine::Button* rowButton : {settings, hint, undo})
-        layout->Entries.push_back({rowButton->Owner().FindChild("Caption")->GetComponent<engine::RectTransform>(),
-            CaptionPlacement(CaptionWidth), CaptionPlacement(SideCaptionWidth)});
+    // The captions of the row show one size.
+    std::vector<TextFit*> row;
+    for (engine::Button* rowButton : {settings, hint, undo}) {
+        engine::GameObject* caption = rowButton->Owner().FindChild("Caption");
+        layout->Entries.push_back({caption->GetComponent<engine::RectTransform>(), CaptionPlacement(CaptionWidth),
+            CaptionPlacement(SideCaptionWidth)});
+        row.push_back(caption->GetComponent<TextFit>());
+    }
+    for (TextFit* caption : row)
+        caption->Peers = row;
     return root;
 }
 

@@ -43,14 +43,23 @@ void TextFit::Start()
 
 void TextFit::Update()
 {
-    if (text && (text->GetText() != fittedText || text->Rect().Size() != fittedSize))
+    if (!text)
+        return;
+    if (text->GetText() != fittedText || text->Rect().Size() != fittedSize)
         Refit();
+    float shown = neededSize;
+    for (const TextFit* peer : Peers)
+        if (peer->text)
+            shown = std::min(shown, peer->neededSize);
+    if (text->FontSize() != shown)
+        text->SetFontSize(shown);
 }
 
 void TextFit::Refit()
 {
     text->SetFontSize(fontSize);
     Fit(*text, MinFontSize);
+    neededSize = text->FontSize();
     fittedText = text->GetText();
     fittedSize = text->Rect().Size();
 }
