@@ -77,6 +77,14 @@ protected:
         return lines;
     }
 
+    std::vector<std::string> AnalyticsNames() const
+    {
+        std::vector<std::string> names;
+        for (const engine::Json& line : AnalyticsLines())
+            names.push_back(line.at("event").get<std::string>());
+        return names;
+    }
+
     testing_support::TempFolder folder;
 };
 
@@ -136,6 +144,8 @@ TEST_F(MenuPlayTest, TheNewGamePopupDealsAWinnableOrARandomDeal)
         EXPECT_EQ(Shown(dump), "000");
     }
     EXPECT_EQ(game->Quit(), 0);
+    EXPECT_EQ(AnalyticsNames(),
+        (std::vector<std::string>{"enter_game_scene", "start_new_game_random", "start_new_game_easy"}));
 }
 
 TEST_F(MenuPlayTest, ReplayTakesTheDealBackToItsStart)
@@ -154,6 +164,8 @@ TEST_F(MenuPlayTest, ReplayTakesTheDealBackToItsStart)
     EXPECT_EQ(dump.at("Moves"), 0);
     EXPECT_EQ(Shown(dump), "000");
     EXPECT_EQ(game->Quit(), 0);
+    ASSERT_TRUE(dealt.WinningDeal); // the first deal of an install
+    EXPECT_EQ(AnalyticsNames(), (std::vector<std::string>{"enter_game_scene", "replay_game_easy"}));
 }
 
 TEST_F(MenuPlayTest, TheSwitchesAreStoredInThePlayersRecordAndKeptForTheNextStart)
@@ -260,14 +272,12 @@ TEST_F(MenuPlayTest, ASessionFromANewWinnableDealToItsWinLogsItsEventsInOrder)
     expected.push_back("finish_game_easy");
     EXPECT_EQ(game->Quit(), 0);
 
+    EXPECT_EQ(AnalyticsNames(), expected) << game->Log();
     const std::vector<engine::Json> lines = AnalyticsLines();
-    std::vector<std::string> names;
     for (const engine::Json& event : lines) {
-        names.push_back(event.at("event").get<std::string>());
-        EXPECT_EQ(event.at("params"), engine::Json::object()) << names.back();
-        EXPECT_EQ(event.at("user"), lines.front().at("user"));
+        EXPECT_EQ(event.at("params"), engine::Json::object()) << event.dump();
+        EXPECT_EQ(event.at("user"), lines.front().at("user")) << event.dump();
     }
-    EXPECT_EQ(names, expected) << game->Log();
 }
 
 } // namespace
