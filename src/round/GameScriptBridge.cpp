@@ -19,6 +19,7 @@
 #include "engine/input/BoxCollider2D.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenOrientation.h"
+#include "engine/script/ScriptTargets.h"
 #include "engine/ui/Text.h"
 
 #include <fmt/format.h>
@@ -78,11 +79,28 @@ std::optional<engine::Vec2> UncoveredCentre(const CardView& view, const CardView
     return engine::Vec2{pos.x + side * (size.x - strip) / 2, pos.y};
 }
 
+// Where a finger presses the card: the centre of the part the next card of its pile leaves uncovered; none
+// when that card covers it.
+std::optional<engine::Vec2> PressPoint(const Table& table, const CardView& view)
+{
+    const CardPile& pile = GameContainer::FindContainerFor(table.round.State, view.Card());
+    const int32_t index = pile.IndexOf(view.Card());
+    return UncoveredCentre(view, index + 1 < pile.Count() ? &table.views.Get(pile[index + 1]) : nullptr);
+}
+
+// A world point as script coordinates: window pixels, origin top-left.
+engine::Json WindowPoint(engine::Vec2 world)
+{
+    const engine::Vec2 p = engine::ScriptTargets::ToWindowPixels(WorldRect::FromWorldToPixels({world, 0}));
+    return engine::Json::array({p.x, p.y});
+}
+
 engine::Json CardsJson(const Table& table)
 {
     engine::Json cards = engine::Json::object();
     for (const CardView* view : table.views.All()) {
         const engine::Vec3 pos = view->GetTransform().Position();
+        const std::optional<engine::Vec2> press = PressPoint(table, *view);
         engine::Json entry = engine::Json::object();
         entry["Pile"] = GameContainer::FindContainerRefFor(table.round.State, view->Card()).ToString();
         entry["Open"] = view->IsOpen();
@@ -92,6 +110,9 @@ engine::Json CardsJson(const Table& table)
         entry["X"] = pos.x;
         entry["Y"] = pos.y;
         entry["Z"] = pos.z;
+        // Where the card's centre is, and where tap-card and drag-card press it (null when covered).
+        entry["Window"] = WindowPoint(pos.XY());
+        entry["Press"] = press ? WindowPoint(*press) : engine::Json(nullptr);
         cards[CardHelper::ToShortName(view->Card())] = std::move(entry);
     }
     return cards;
@@ -130,12 +151,11 @@ engine::ScriptGameBridge::Target GameScriptBridge::CardTarget(const std::string&
     if (!card)
         throw std::runtime_error(fmt::format("'{}' is not a card (write it as KH, TC, 2D, ...)", name));
     const CardView& view = table.views.Get(*card);
-    const CardPile& pile = GameContainer::FindContainerFor(table.round.State, *card);
-    const int32_t index = pile.IndexOf(*card);
-    const CardView* above = index + 1 < pile.Count() ? &table.views.Get(pile[index + 1]) : nullptr;
-    const std::optional<engine::Vec2> point = UncoveredCentre(view, above);
-    if (!point)
-        throw std::runtime_error(fmt::format("the card {} lies wholly under {}", name, pile[index + 1].ToString()));
+    const std::optional<engine::Vec2> point = PressPoint(table, view);
+    if (!point) {
+        const CardPile& pile = GameContainer::FindContainerFor(table.round.State, *card);
+        throw std::runtime_error(fmt::format("the card {} lies wholly under {}", name, pile[pile.IndexOf(*card) + 1].ToString()));
+    }
     return {WorldRect::FromWorldToPixels({*point, 0}), &view.Owner()};
 }
 

@@ -47,7 +47,7 @@ engine::GameObject* BuildTableEffects()
 {
     engine::GameObject* object = engine::GameObject::Create("TableFoundationAnimation");
     auto* animation = object->AddComponent<TableFoundationAnimation>();
-    animation->Table = TableView::Instance();
+    animation->Table = engine::SceneManager::FindObjectOfType<TableView>();
     animation->Layout = engine::SceneManager::FindObjectOfType<TableViewLayout>();
     animation->MoveTime = TrailTime;
     for (int id = 0; id < FoundationCount; ++id)

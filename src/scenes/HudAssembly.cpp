@@ -36,18 +36,24 @@ constexpr int ArrowCount = 3;
 constexpr float TopStripHeight = portrait::FoundationTopPadding * UiPerWorldPortrait;
 // The bar at the bottom, as tall as the space the columns leave free.
 constexpr float BottomBarHeight = portrait::TableauBottomPadding * UiPerWorldPortrait;
-constexpr float PortraitButtonY = BottomBarHeight / 2 + 16; // the disc's centre; its caption below
+// The disc's centre; its caption below. High enough that the pulsing autocomplete button keeps its
+// caption on the screen and its disc inside the bar.
+constexpr float PortraitButtonY = BottomBarHeight / 2 + 20;
 
-// In landscape: the panel in the right margin, centred between the waste and the stock (on the widest
-// screens they leave it little more than its height): the move count and the time, under them the
-// settings, hint and undo buttons side by side, and under the panel the autocomplete button.
+// In landscape: the panel in the right margin, centred between the waste and the stock. From the top:
+// the move count, the time, the settings, hint and undo buttons side by side, and the autocomplete
+// button. It fits the space the widest phones leave between the waste and the stock (about 410 UI units
+// at 21:9).
 constexpr float SideColumnWidth = landscape::TableauPadding * UiPerWorldLandscape;
 constexpr float SideX = -SideColumnWidth / 2;
-constexpr Vec2 SidePanelSize{SideColumnWidth - 16, 380};
+constexpr Vec2 SidePanelSize{SideColumnWidth - 16, 396};
 constexpr float SideCentreY = 0;
+constexpr float SideMovesY = SideCentreY + 166;
+constexpr float SideTimeY = SideCentreY + 122;
+constexpr float SideButtonsY = SideCentreY + 42;
+constexpr float SideAutoCompleteY = SideCentreY - 104;
 constexpr float SideButtonX = 98;    // between neighbours in the row
 constexpr float SideButtonSize = 88; // a little smaller than in the bottom bar, so three fit the panel
-constexpr float SideRowY = SideCentreY - 55;
 constexpr float CaptionWidth = 200;  // in portrait the buttons stand a quarter of the width apart
 constexpr float SideCaptionWidth = SideButtonX - 8; // captions of neighbours in the row never touch
 constexpr float MinCaptionShare = 0.6f; // the smallest a caption's font may shrink to, of its size
@@ -114,8 +120,10 @@ engine::Button* AddButton(engine::GameObject* parent, const std::string& name, c
     return button;
 }
 
-// The autocomplete button: a round button with a row of arrows above its disc, breathing while shown.
-// It starts hidden; the HUD shows it when autocomplete may start.
+// The autocomplete button: a round button with a row of arrows leading to its disc from the left,
+// breathing while shown. The arrows stand beside the disc rather than above it, so the button is no taller
+// than the others: in portrait it stays inside the bottom bar, clear of the columns above. It starts
+// hidden; the HUD shows it when autocomplete may start.
 engine::Button* AddAutoCompleteButton(engine::GameObject* parent)
 {
     engine::Button* button = AddButton(parent, "AutoComplete", "UI/Icons/AutoComplete", "hud_autocomplete");
@@ -129,7 +137,8 @@ engine::Button* AddAutoCompleteButton(engine::GameObject* parent)
         arrow->SetRaycastTarget(false);
         arrow->SetAlpha(0);
         arrow->Rect().SetSizeDelta({ArrowSize, ArrowSize});
-        arrow->Rect().SetAnchoredPosition({(static_cast<float>(i) - 1) * ArrowStep, ButtonSize / 2 + ArrowSize / 2 + 4});
+        const float fromLast = static_cast<float>(ArrowCount - 1 - i) * ArrowStep;
+        arrow->Rect().SetAnchoredPosition({-(ButtonSize / 2 + ArrowSize / 2 + 4) - fromLast, 0});
         animation->Arrows.push_back(arrow);
     }
     return button;
@@ -178,17 +187,17 @@ engine::GameObject* BuildHud()
         {&sidePanel->Rect(), {}, Pinned({1, 0.5f}, {SideX, SideCentreY}, SidePanelSize),
             OrientationLayout::Shown::LandscapeOnly},
         {&moves->Rect(), {{0, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {0, TopStripHeight}},
-            Pinned({1, 0.5f}, {SideX, SideCentreY + 135}, label)},
+            Pinned({1, 0.5f}, {SideX, SideMovesY}, label)},
         {&time->Rect(), {{0.5f, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, TopStripHeight}},
-            Pinned({1, 0.5f}, {SideX, SideCentreY + 75}, label)},
+            Pinned({1, 0.5f}, {SideX, SideTimeY}, label)},
         {settings->Owner().GetComponent<engine::RectTransform>(), Pinned({0.125f, 0}, {0, PortraitButtonY}, button),
-            Pinned({1, 0.5f}, {SideX - SideButtonX, SideRowY}, sideButton)},
+            Pinned({1, 0.5f}, {SideX - SideButtonX, SideButtonsY}, sideButton)},
         {hint->Owner().GetComponent<engine::RectTransform>(), Pinned({0.375f, 0}, {0, PortraitButtonY}, button),
-            Pinned({1, 0.5f}, {SideX, SideRowY}, sideButton)},
+            Pinned({1, 0.5f}, {SideX, SideButtonsY}, sideButton)},
         {undo->Owner().GetComponent<engine::RectTransform>(), Pinned({0.875f, 0}, {0, PortraitButtonY}, button),
-            Pinned({1, 0.5f}, {SideX + SideButtonX, SideRowY}, sideButton)},
+            Pinned({1, 0.5f}, {SideX + SideButtonX, SideButtonsY}, sideButton)},
         {autoComplete->Owner().GetComponent<engine::RectTransform>(), Pinned({0.625f, 0}, {0, PortraitButtonY}, button),
-            Pinned({1, 0.5f}, {SideX, SideCentreY - 190}, button)},
+            Pinned({1, 0.5f}, {SideX, SideAutoCompleteY}, button)},
     };
     // The three buttons side by side in the landscape panel leave each caption less room than the bar.
     // The captions of the row show one size.

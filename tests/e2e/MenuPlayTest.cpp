@@ -2,6 +2,7 @@
 // scripted play, with the player's record and the analytics events it leaves in its data folder.
 #include "e2e/TablePlay.h"
 #include "e2e/WinningLine.h"
+#include "support/GameProcessFixture.h"
 #include "support/LogicPrinters.h"
 
 #include <gtest/gtest.h>
@@ -16,18 +17,8 @@ using testing_support::GameProcess;
 
 constexpr const char* MotionFrames = "frames 20"; // longer than a panel's show or hide motion
 
-class MenuPlayTest : public ::testing::Test {
+class MenuPlayTest : public testing_support::GameProcessFixture {
 protected:
-    std::filesystem::path Data() const { return folder / "data"; }
-
-    // The game on the data folder, at rest after its first deal or resume.
-    std::unique_ptr<GameProcess> Start(std::string size = "1080x1920")
-    {
-        auto game = std::make_unique<GameProcess>(Data(), std::vector<std::string>{"--seed", "3"}, std::move(size));
-        game->Send("idle");
-        return game;
-    }
-
     // Presses a button of the menu or a popup and lets the motions it starts end.
     static void Press(GameProcess& game, const std::string& button)
     {
@@ -84,8 +75,6 @@ protected:
             names.push_back(line.at("event").get<std::string>());
         return names;
     }
-
-    testing_support::TempFolder folder;
 };
 
 TEST_F(MenuPlayTest, TheSettingsButtonOpensTheMenuAndCloseOrTheBackKeyClosesIt)
@@ -234,7 +223,7 @@ void Apply(GameState& state, const e2e::LineStep& step)
 TEST_F(MenuPlayTest, ASessionFromANewWinnableDealToItsWinLogsItsEventsInOrder)
 {
     // The first deal of a fresh install is made before analytics is ready, and reports nothing.
-    auto game = Start("540x960");
+    auto game = Start({"--seed", "3"}, "540x960");
 
     // New winnable deals from the menu until one whose winning line the search finds.
     std::vector<std::string> expected{"enter_game_scene"};

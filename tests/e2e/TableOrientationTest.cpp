@@ -1,5 +1,6 @@
 // The table turning and resizing, through the real game.
 #include "e2e/TablePlay.h"
+#include "support/GameProcessFixture.h"
 #include "support/LogicPrinters.h"
 
 #include "logic/CardHelper.h"
@@ -58,17 +59,8 @@ GameState NineteenCardColumn()
     return state;
 }
 
-class TableOrientationTest : public ::testing::Test {
+class TableOrientationTest : public testing_support::GameProcessFixture {
 protected:
-    std::filesystem::path Data() const { return folder / "data"; }
-
-    std::unique_ptr<GameProcess> Start(std::string size = "1080x1920")
-    {
-        auto game = std::make_unique<GameProcess>(Data(), std::vector<std::string>{"--seed", "3"}, std::move(size));
-        game->Send("idle");
-        return game;
-    }
-
     // Where the layout puts the first column in landscape (its x), from the scene's values.
     static float LandscapeFirstColumnX()
     {
@@ -82,8 +74,6 @@ protected:
         if (const char* folder = std::getenv("KLONDIKE_SCREENSHOTS"))
             game.Send("screenshot " + (std::filesystem::path(folder) / name).string());
     }
-
-    testing_support::TempFolder folder;
 };
 
 TEST_F(TableOrientationTest, AResizeToLandscapeLaysTheTableOutInTheSameFrame)
@@ -106,7 +96,7 @@ TEST_F(TableOrientationTest, AResizeToLandscapeLaysTheTableOutInTheSameFrame)
 
 TEST_F(TableOrientationTest, ASquareWindowIsLandscape)
 {
-    auto game = Start("1000x1000");
+    auto game = Start({"--seed", "3"}, "1000x1000");
     EXPECT_FALSE(game->Dump().at("Portrait").get<bool>());
     EXPECT_EQ(game->Quit(), 0);
 }
@@ -138,7 +128,7 @@ TEST_F(TableOrientationTest, TheLongestColumnStaysOnTheLandscapeTable)
     const GameState round = NineteenCardColumn();
     ASSERT_EQ(round.Tableau[6].Count(), 19);
     e2e::StoreRound(Data(), round);
-    auto game = Start("1920x1080");
+    auto game = Start({"--seed", "3"}, "1920x1080");
     game->Send("idle");
     Screenshot(*game, "table-landscape-19.png");
     const engine::Json dump = game->Dump();

@@ -3,8 +3,6 @@
 // Helpers of the table's scripted-play tests: rounds made by legal play for the game to resume, the
 // store file of a data folder, and the dump read back as a game state.
 
-#include "support/GameProcess.h"
-#include "support/TempFolder.h"
 
 #include "logic/GameCommon.h"
 #include "logic/GameContainer.h"

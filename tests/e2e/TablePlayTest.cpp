@@ -1,5 +1,6 @@
 // The table as a player meets it, through the real game: a headless process driven by scripted play.
 #include "e2e/TablePlay.h"
+#include "support/GameProcessFixture.h"
 #include "support/LogicPrinters.h"
 
 #include "logic/GameSaves.h"
@@ -15,20 +16,9 @@ using e2e::ContainerRef;
 using e2e::ContainerType;
 using e2e::GameState;
 using e2e::StateOf;
-using testing_support::GameProcess;
 
-class TablePlayTest : public ::testing::Test {
+class TablePlayTest : public testing_support::GameProcessFixture {
 protected:
-    std::filesystem::path Data() const { return folder / "data"; }
-
-    // The game on the data folder, at rest after its first deal or resume.
-    std::unique_ptr<GameProcess> Start(std::vector<std::string> extra = {"--seed", "3"}, std::string size = "1080x1920")
-    {
-        auto game = std::make_unique<GameProcess>(Data(), std::move(extra), std::move(size));
-        game->Send("idle");
-        return game;
-    }
-
     static int CountIn(const GameState& state, ContainerType type)
     {
         int count = 0;
@@ -39,8 +29,6 @@ protected:
     }
 
     static const engine::Json& CardOf(const engine::Json& dump, Card card) { return dump.at("Cards").at(card.ToString()); }
-
-    testing_support::TempFolder folder;
 };
 
 TEST_F(TablePlayTest, ANewDealShowsTwentyEightColumnCardsWithSevenFaceUpAndNoMoves)

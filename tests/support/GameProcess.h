@@ -8,7 +8,9 @@
 //     int code = game.Quit();            // "quit", then the exit code
 //
 // It runs KLONDIKE_EXE headless at 1080 x 1920 with a fixed step of 1/60 s and the given data folder;
-// the game's log goes to a file of the data folder's parent, which failures print.
+// the game's log goes to a file of the data folder's parent, which failures print. With
+// KLONDIKE_GAME_WINDOWED set (not "0") the game opens a real window on the video driver the environment
+// names instead (the ctest PlayInRealWindow runs the scripted-play tests so under xvfb-run).
 
 #include "engine/base/Json.h"
 
@@ -17,6 +19,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -32,6 +35,13 @@
 
 namespace testing_support {
 
+// Whether the game runs in a real window rather than headless.
+inline bool GameWindowed()
+{
+    const char* flag = std::getenv("KLONDIKE_GAME_WINDOWED");
+    return flag && *flag && std::string(flag) != "0";
+}
+
 class GameProcess {
 public:
     GameProcess(const std::filesystem::path& dataFolder, std::vector<std::string> extra = {},
@@ -39,8 +49,11 @@ public:
         : logFile(dataFolder.string() + ".log")
     {
         std::signal(SIGPIPE, SIG_IGN); // a game that ended must fail the test, not end it
-        std::vector<std::string> arguments{KLONDIKE_EXE, "--headless", "--size", size, "--fixed-dt", "0.0166667",
-            "--data-dir", dataFolder.string(), "--script", "-"};
+        const bool windowed = GameWindowed();
+        std::vector<std::string> arguments{KLONDIKE_EXE, "--size", size, "--fixed-dt", "0.0166667", "--data-dir",
+            dataFolder.string(), "--script", "-"};
+        if (!windowed)
+            arguments.insert(arguments.begin() + 1, "--headless");
         arguments.insert(arguments.end(), extra.begin(), extra.end());
 
         int toGame[2];
@@ -58,7 +71,8 @@ public:
                 dup2(log, STDERR_FILENO);
             close(toGame[1]);
             close(fromGame[0]);
-            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            if (!windowed)
+                setenv("SDL_VIDEODRIVER", "dummy", 1);
             setenv("SDL_AUDIODRIVER", "dummy", 1);
             std::vector<char*> argv;
             for (std::string& a : arguments)

@@ -14,6 +14,9 @@ namespace {
 constexpr double Margin = 13;
 constexpr double RankCapHeight = 76;
 constexpr double RankMaxWidth = 104;
+// A lower waste card shows only its left 55 pixels under the next one, so the two-digit "10" is
+// squeezed to fit there whole instead of showing its "1" alone.
+constexpr double TenMaxWidth = 40;
 constexpr double StripBottom = Margin + RankCapHeight; // baseline of the rank
 constexpr double SuitHeight = 66;
 constexpr double WindowTop = 110;
@@ -26,7 +29,8 @@ void DrawIndex(cairo_t* cr, CardId card, Colour ink)
     const std::string label = RankLabel(card.rank);
     const Typeface face = label.size() > 1 ? Typeface::SansCondensedBold : Typeface::SansBold;
     // J and Q are fitted between the capital line and the baseline, hook and tail included.
-    TextPathWithin(cr, face, label, Margin - 1, StripBottom, RankCapHeight, Align::Left, RankMaxWidth);
+    const double maxWidth = label.size() > 1 ? TenMaxWidth : RankMaxWidth;
+    TextPathWithin(cr, face, label, Margin - 1, StripBottom, RankCapHeight, Align::Left, maxWidth);
     const double suitWidth = SuitHeight * SuitAspect(card.suit);
     SuitPath(cr, card.suit, CardWidth - Margin - suitWidth / 2, Margin + RankCapHeight / 2, SuitHeight);
     SetColour(cr, ink);
