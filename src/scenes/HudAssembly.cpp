@@ -55,7 +55,7 @@ constexpr float SideAutoCompleteY = SideCentreY - 104;
 constexpr float SideButtonX = 98;    // between neighbours in the row
 constexpr float SideButtonSize = 88; // a little smaller than in the bottom bar, so three fit the panel
 constexpr float CaptionWidth = 200;  // in portrait the buttons stand a quarter of the width apart
-constexpr float SideCaptionWidth = SideButtonX - 8; // captions of neighbours in the row never touch
+constexpr float SideCaptionWidth = SideButtonX - 4; // the boxes of neighbours in the row never touch
 constexpr float MinCaptionShare = 0.6f; // the smallest a caption's font may shrink to, of its size
 
 RectPlacement Pinned(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivot = {0.5f, 0.5f})
