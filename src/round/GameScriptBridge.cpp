@@ -12,6 +12,7 @@
 #include "table/ResetHandButton.h"
 #include "table/TableView.h"
 #include "table/WorldRect.h"
+#include "ui/PanelShowBase.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -205,7 +206,10 @@ engine::Json GameScriptBridge::Dump()
     dump["Moves"] = open ? round->GetMovesCount() : 0;
     dump["Time"] = open ? round->GetGameTime() : 0.0f;
     dump["Coins"] = GameData::Coins();
-    dump["Panels"] = engine::Json::object();
+    engine::Json panels = engine::Json::object();
+    for (const PanelShowBase* panel : engine::SceneManager::FindObjectsOfType<PanelShowBase>(true))
+        panels[panel->Owner().Name()] = panel->IsShown();
+    dump["Panels"] = std::move(panels);
     dump["Scene"] = engine::SceneManager::ActiveScene().Name();
     const OrientationManager* orientation = OrientationManager::Instance();
     dump["Portrait"] = orientation ? orientation->IsPortrait() : engine::Screen::Width() < engine::Screen::Height();

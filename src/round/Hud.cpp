@@ -2,6 +2,7 @@
 
 #include "logic/CommonHelper.h"
 #include "round/RoundController.h"
+#include "screens/SettingsPanel.h"
 #include "services/GameAnalytics.h"
 #include "ui/Localization.h"
 
@@ -12,6 +13,16 @@
 #include <fmt/format.h>
 
 namespace klondike {
+namespace {
+
+// Changes the button's shown state only when it differs.
+void ShowWhen(engine::Button* button, bool shown)
+{
+    if (button && button->Owner().ActiveSelf() != shown)
+        button->Owner().SetActive(shown);
+}
+
+} // namespace
 
 std::string Hud::MovesText(int32_t moves)
 {
@@ -34,6 +45,9 @@ void Hud::Start()
     autoCompleteButton = AutoComplete;
     if (AutoComplete)
         autoCompleteClick = AutoComplete->OnClick.Subscribe([this] { OnAutoComplete(); });
+    settingsButton = Settings;
+    if (Settings)
+        settingsClick = Settings->OnClick.Subscribe([this] { OnSettings(); });
 }
 
 void Hud::OnDestroy()
@@ -44,6 +58,8 @@ void Hud::OnDestroy()
         button->OnClick.Unsubscribe(hintClick);
     if (engine::Button* button = autoCompleteButton.Get())
         button->OnClick.Unsubscribe(autoCompleteClick);
+    if (engine::Button* button = settingsButton.Get())
+        button->OnClick.Unsubscribe(settingsClick);
 }
 
 void Hud::Update()
@@ -60,6 +76,9 @@ void Hud::Update()
         if (AutoComplete->Owner().ActiveSelf() != offered)
             AutoComplete->Owner().SetActive(offered);
     }
+    const bool menuShown = SettingsPanel && SettingsPanel->IsOpen();
+    ShowWhen(Undo, !menuShown);
+    ShowWhen(Settings, !menuShown);
 }
 
 void Hud::OnUndo()
@@ -81,6 +100,14 @@ void Hud::OnAutoComplete()
 {
     if (RoundController* round = RoundController::Instance())
         round->StartAutoComplete();
+}
+
+void Hud::OnSettings()
+{
+    const RoundController* round = RoundController::Instance();
+    if (!SettingsPanel || (round && round->IsAutoCompleteActive))
+        return;
+    SettingsPanel->Show();
 }
 
 } // namespace klondike

@@ -14,9 +14,12 @@ class Text;
 
 namespace klondike {
 
+class SettingsPanel;
+
 // The bar of the game scene: the move count and the playing time of the running round, refreshed every
-// frame, and the buttons that undo the last step, perform a hint and start autocomplete. The autocomplete
-// button is shown exactly while autocomplete may start.
+// frame, and the buttons that undo the last step, perform a hint, open the settings panel and start
+// autocomplete. The autocomplete button is shown exactly while autocomplete may start; the undo and
+// settings buttons are hidden while the settings panel is shown.
 class Hud : public engine::Component {
 public:
     // Set in the scene.
@@ -25,6 +28,8 @@ public:
     engine::Button* Undo = nullptr;
     engine::Button* Hint = nullptr;
     engine::Button* AutoComplete = nullptr;
+    engine::Button* Settings = nullptr;
+    klondike::SettingsPanel* SettingsPanel = nullptr;
 
     // "<hud_moves> NN": the count with at least two digits.
     static std::string MovesText(int32_t moves);
@@ -34,6 +39,8 @@ public:
     void OnUndo();
     void OnHint();
     void OnAutoComplete();
+    // Opens the settings panel, unless autocomplete runs.
+    void OnSettings();
 
 protected:
     void Start() override;
@@ -44,9 +51,11 @@ private:
     engine::Ref<engine::Button> undoButton; // the buttons subscribed to, for unsubscribing
     engine::Ref<engine::Button> hintButton;
     engine::Ref<engine::Button> autoCompleteButton;
+    engine::Ref<engine::Button> settingsButton;
     engine::EventToken undoClick;
     engine::EventToken hintClick;
     engine::EventToken autoCompleteClick;
+    engine::EventToken settingsClick;
 };
 
 } // namespace klondike

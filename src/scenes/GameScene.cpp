@@ -1,9 +1,11 @@
 #include "scenes/GameScene.h"
 
 #include "round/GameInitializer.h"
+#include "round/Hud.h"
 #include "round/RoundController.h"
 #include "round/SceneLoader.h"
 #include "scenes/GameSceneSettings.h"
+#include "screens/SettingsPanel.h"
 #include "services/MainThread.h"
 #include "table/DragManager.h"
 #include "table/OrientationManager.h"
@@ -39,7 +41,8 @@ void RegisterGameScene()
         engine::GameObject::Create("DragManager")->AddComponent<DragManager>();
         engine::GameObject::Create("RoundController")->AddComponent<RoundController>();
         BuildTableEffects();
-        BuildHud();
+        auto* hud = BuildHud()->GetComponent<Hud>();
+        hud->SettingsPanel = BuildPanels()->GetComponentInChildren<SettingsPanel>(true);
     });
 }
 

@@ -4,7 +4,7 @@
 
 namespace klondike::scene {
 
-// Registers the scene "Game": the table, the card views, the round and the HUD.
+// Registers the scene "Game": the table, the card views, the round, the HUD and the panels.
 void RegisterGameScene();
 
 // The parts of the scene, built in this order by the scene's builder (the camera and the layouts come
@@ -14,6 +14,9 @@ engine::GameObject* BuildTable();
 engine::GameObject* BuildCardViews();
 engine::GameObject* BuildHud();
 engine::GameObject* BuildTableEffects();
+// The canvas of the panels in front of the HUD, with the back-key manager: the settings panel, the
+// new-game popup and the quit popup.
+engine::GameObject* BuildPanels();
 
 // One card view: the object with its CardView, touch area and sorting group; the face on a child of its
 // own, the shadow on another.

@@ -8,6 +8,7 @@
 #include "table/OrientationLayout.h"
 #include "ui/ButtonSound.h"
 #include "ui/LocalizeText.h"
+#include "ui/TextFit.h"
 
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Text.h"
 
 #include <string>
+#include <vector>
 
 namespace klondike::scene {
 namespace {
@@ -39,8 +41,9 @@ constexpr float BottomBarHeight = portrait::TableauBottomPadding * UiPerWorldPor
 constexpr float PortraitButtonY = BottomBarHeight / 2 + 20;
 
 // In landscape: the panel in the right margin, centred between the waste and the stock. From the top:
-// the move count, the time, hint and undo side by side, and the autocomplete button. It fits the space
-// the widest phones leave between the waste and the stock (about 410 UI units at 21:9).
+// the move count, the time, the settings, hint and undo buttons side by side, and the autocomplete
+// button. It fits the space the widest phones leave between the waste and the stock (about 410 UI units
+// at 21:9).
 constexpr float SideColumnWidth = landscape::TableauPadding * UiPerWorldLandscape;
 constexpr float SideX = -SideColumnWidth / 2;
 constexpr Vec2 SidePanelSize{SideColumnWidth - 16, 396};
@@ -49,8 +52,11 @@ constexpr float SideMovesY = SideCentreY + 166;
 constexpr float SideTimeY = SideCentreY + 122;
 constexpr float SideButtonsY = SideCentreY + 42;
 constexpr float SideAutoCompleteY = SideCentreY - 104;
-constexpr float SideButtonX = 70; // from the panel's middle
-constexpr float CaptionWidth = 2 * SideButtonX;
+constexpr float SideButtonX = 98;    // between neighbours in the row
+constexpr float SideButtonSize = 88; // a little smaller than in the bottom bar, so three fit the panel
+constexpr float CaptionWidth = 200;  // in portrait the buttons stand a quarter of the width apart
+constexpr float SideCaptionWidth = SideButtonX - 4; // the boxes of neighbours in the row never touch
+constexpr float MinCaptionShare = 0.6f; // the smallest a caption's font may shrink to, of its size
 
 RectPlacement Pinned(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivot = {0.5f, 0.5f})
 {
@@ -81,9 +87,16 @@ engine::Text* AddLabel(engine::GameObject* parent, const std::string& name, floa
     return text;
 }
 
-// A round button with a white icon and a caption under it (its object "Caption", which the caller gives
-// its text); the object carries the button's name.
-engine::Button* AddButton(engine::GameObject* parent, const std::string& name, const std::string& icon)
+// The caption under a button's disc, as wide as its room in the row.
+RectPlacement CaptionPlacement(float width)
+{
+    return {{0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -2}, {width, CaptionFontSize + 8}};
+}
+
+// A round button with a white icon and a caption under it (its object "Caption", which gets the tag's
+// text; a text too wide for it gets a smaller font); the object carries the button's name.
+engine::Button* AddButton(engine::GameObject* parent, const std::string& name, const std::string& icon,
+    const std::string& captionTag)
 {
     engine::RectTransform* rect = AddRect(parent, name);
     auto* disc = rect->Owner().AddComponent<engine::Image>();
@@ -97,10 +110,13 @@ engine::Button* AddButton(engine::GameObject* parent, const std::string& name, c
     iconImage->Rect().SetSizeDelta({IconSize, IconSize});
 
     engine::Text* caption = AddLabel(&rect->Owner(), "Caption", CaptionFontSize, CaptionColor);
-    caption->Rect().SetAnchors({0.5f, 0}, {0.5f, 0});
-    caption->Rect().SetPivot({0.5f, 1});
-    caption->Rect().SetSizeDelta({CaptionWidth, CaptionFontSize + 8});
-    caption->Rect().SetAnchoredPosition({0, -2});
+    const RectPlacement placement = CaptionPlacement(CaptionWidth);
+    caption->Rect().SetAnchors(placement.AnchorMin, placement.AnchorMax);
+    caption->Rect().SetPivot(placement.Pivot);
+    caption->Rect().SetSizeDelta(placement.SizeDelta);
+    caption->Rect().SetAnchoredPosition(placement.AnchoredPosition);
+    caption->Owner().AddComponent<LocalizeText>()->Tag = captionTag;
+    caption->Owner().AddComponent<TextFit>()->MinFontSize = CaptionFontSize * MinCaptionShare;
     return button;
 }
 
@@ -110,9 +126,8 @@ engine::Button* AddButton(engine::GameObject* parent, const std::string& name, c
 // hidden; the HUD shows it when autocomplete may start.
 engine::Button* AddAutoCompleteButton(engine::GameObject* parent)
 {
-    engine::Button* button = AddButton(parent, "AutoComplete", "UI/Icons/AutoComplete");
+    engine::Button* button = AddButton(parent, "AutoComplete", "UI/Icons/AutoComplete", "hud_autocomplete");
     engine::GameObject& object = button->Owner();
-    object.FindChild("Caption")->AddComponent<LocalizeText>()->Tag = "hud_autocomplete";
     object.SetActive(false);
     auto* animation = object.AddComponent<AutocompleteButtonAnimation>();
     animation->Text = object.FindChild("Caption")->GetComponent<engine::Text>();
@@ -144,11 +159,10 @@ engine::GameObject* BuildHud()
     engine::Image* sidePanel = AddBar(root, "SidePanel");
     engine::Text* moves = AddLabel(root, "Moves", LabelFontSize, LabelColor);
     engine::Text* time = AddLabel(root, "Time", LabelFontSize, LabelColor);
-    engine::Button* hint = AddButton(root, "Hint", "UI/Icons/Hint");
-    hint->Owner().FindChild("Caption")->AddComponent<LocalizeText>()->Tag = "hud_hint";
-    engine::Button* undo = AddButton(root, "Undo", "UI/Icons/Undo");
-    undo->Owner().FindChild("Caption")->AddComponent<LocalizeText>()->Tag = "hud_undo";
+    engine::Button* hint = AddButton(root, "Hint", "UI/Icons/Hint", "hud_hint");
+    engine::Button* undo = AddButton(root, "Undo", "UI/Icons/Undo", "hud_undo");
     engine::Button* autoComplete = AddAutoCompleteButton(root);
+    engine::Button* settings = AddButton(root, "Settings", "UI/Icons/Settings", "hud_settings");
 
     auto* hud = root->AddComponent<Hud>();
     hud->Moves = moves;
@@ -156,12 +170,14 @@ engine::GameObject* BuildHud()
     hud->Undo = undo;
     hud->Hint = hint;
     hud->AutoComplete = autoComplete;
+    hud->Settings = settings;
 
     auto* layout = root->AddComponent<OrientationLayout>();
     layout->Canvas = canvas;
     layout->PortraitReference = PortraitReference;
     layout->LandscapeReference = LandscapeReference;
     const Vec2 button{ButtonSize, ButtonSize};
+    const Vec2 sideButton{SideButtonSize, SideButtonSize};
     const Vec2 label{SidePanelSize.x - 20, LabelFontSize + 16};
     layout->Entries = {
         {&topBar->Rect(), {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, TopStripHeight}}, {},
@@ -174,13 +190,26 @@ engine::GameObject* BuildHud()
             Pinned({1, 0.5f}, {SideX, SideMovesY}, label)},
         {&time->Rect(), {{0.5f, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, TopStripHeight}},
             Pinned({1, 0.5f}, {SideX, SideTimeY}, label)},
-        {hint->Owner().GetComponent<engine::RectTransform>(), Pinned({0.3f, 0}, {0, PortraitButtonY}, button),
-            Pinned({1, 0.5f}, {SideX - SideButtonX, SideButtonsY}, button)},
-        {undo->Owner().GetComponent<engine::RectTransform>(), Pinned({0.7f, 0}, {0, PortraitButtonY}, button),
-            Pinned({1, 0.5f}, {SideX + SideButtonX, SideButtonsY}, button)},
-        {autoComplete->Owner().GetComponent<engine::RectTransform>(), Pinned({0.5f, 0}, {0, PortraitButtonY}, button),
+        {settings->Owner().GetComponent<engine::RectTransform>(), Pinned({0.125f, 0}, {0, PortraitButtonY}, button),
+            Pinned({1, 0.5f}, {SideX - SideButtonX, SideButtonsY}, sideButton)},
+        {hint->Owner().GetComponent<engine::RectTransform>(), Pinned({0.375f, 0}, {0, PortraitButtonY}, button),
+            Pinned({1, 0.5f}, {SideX, SideButtonsY}, sideButton)},
+        {undo->Owner().GetComponent<engine::RectTransform>(), Pinned({0.875f, 0}, {0, PortraitButtonY}, button),
+            Pinned({1, 0.5f}, {SideX + SideButtonX, SideButtonsY}, sideButton)},
+        {autoComplete->Owner().GetComponent<engine::RectTransform>(), Pinned({0.625f, 0}, {0, PortraitButtonY}, button),
             Pinned({1, 0.5f}, {SideX, SideAutoCompleteY}, button)},
     };
+    // The three buttons side by side in the landscape panel leave each caption less room than the bar.
+    // The captions of the row show one size.
+    std::vector<TextFit*> row;
+    for (engine::Button* rowButton : {settings, hint, undo}) {
+        engine::GameObject* caption = rowButton->Owner().FindChild("Caption");
+        layout->Entries.push_back({caption->GetComponent<engine::RectTransform>(), CaptionPlacement(CaptionWidth),
+            CaptionPlacement(SideCaptionWidth)});
+        row.push_back(caption->GetComponent<TextFit>());
+    }
+    for (TextFit* caption : row)
+        caption->Peers = row;
     return root;
 }
 

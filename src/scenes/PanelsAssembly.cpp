@@ -1,0 +1,332 @@
+// The panels of the game scene, on a canvas in front of the HUD: the settings panel, the new-game popup
+// and the quit popup, each a window that grows out of the screen's centre over a dimming backdrop that
+// swallows the taps meant for the table behind it. The windows have one size in both orientations; the
+// canvas takes the HUD's reference resolutions, so a window keeps its size against the screen's width in
+// portrait and its height in landscape.
+#include "scenes/GameScene.h"
+#include "scenes/GameSceneSettings.h"
+#include "screens/NewGamePopup.h"
+#include "screens/QuitGamePopup.h"
+#include "screens/SettingsPanel.h"
+#include "table/OrientationLayout.h"
+#include "ui/BackButtonManager.h"
+#include "ui/ButtonSound.h"
+#include "ui/LocalizeText.h"
+#include "ui/PanelShowScale.h"
+#include "ui/TextFit.h"
+
+#include "engine/core/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+
+namespace klondike::scene {
+namespace {
+
+using engine::Vec2;
+
+constexpr int PanelsSortOrder = 10; // in front of the HUD (0)
+constexpr float AppearTime = 0.25f;
+constexpr float DisappearTime = 0.2f;
+
+constexpr engine::Color Ink{0.18f, 0.20f, 0.25f, 1};
+constexpr engine::Color White{1, 1, 1, 1};
+constexpr engine::Color InfoWhite{1, 1, 1, 0.85f};
+
+constexpr float MinFontShare = 0.7f; // the smallest a label's font may shrink to, of its size
+constexpr float WindowWidth = 800;
+constexpr float HeaderHeight = 112;
+constexpr float TitleFontSize = 48;
+constexpr float EntryWidth = 680;   // the buttons and rows inside a window
+constexpr float ButtonHeight = 112; // of the pill art: its body is the upper 96 pixels
+constexpr float ButtonBody = 96;
+constexpr float ButtonFontSize = 40;
+constexpr float ButtonTextMargin = 36; // between a button's label and its ends
+constexpr float RowHeight = 104;
+constexpr float RowFontSize = 36;
+constexpr float EntryIconSize = 60;
+constexpr float CloseSize = 88;
+
+engine::RectTransform* AddRect(engine::GameObject* parent, const std::string& name)
+{
+    return engine::GameObject::Create(name, parent)->AddComponent<engine::RectTransform>();
+}
+
+engine::Image* AddImage(engine::GameObject* parent, const std::string& name, const std::string& sprite)
+{
+    auto* image = AddRect(parent, name)->Owner().AddComponent<engine::Image>();
+    image->SetSprite(engine::Resources::Load<engine::Sprite>(sprite));
+    return image;
+}
+
+// Pinned to a point of the parent (fractions), at an offset from it, the pivot at its centre.
+void Pin(engine::RectTransform& rect, Vec2 anchor, Vec2 position, Vec2 size)
+{
+    rect.SetAnchors(anchor, anchor);
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
+}
+
+// A label that shows the tag's text in the player's language, its font made smaller where the text would
+// not fit; it lets the pointer through.
+engine::Text* AddLabel(engine::GameObject* parent, const std::string& name, const std::string& tag, float fontSize,
+    engine::Color color, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter)
+{
+    auto* text = AddRect(parent, name)->Owner().AddComponent<engine::Text>();
+    text->SetFontSize(fontSize);
+    text->SetColor(color);
+    text->SetAlignment(alignment);
+    text->SetWrap(false);
+    text->SetRaycastTarget(false);
+    text->Owner().AddComponent<LocalizeText>()->Tag = tag;
+    text->Owner().AddComponent<TextFit>()->MinFontSize = fontSize * MinFontShare;
+    return text;
+}
+
+engine::Button* MakeButton(engine::Image* face)
+{
+    auto* button = face->Owner().AddComponent<engine::Button>();
+    face->Owner().AddComponent<ButtonSound>();
+    return button;
+}
+
+// One panel: its root (the panel's name, carrying the motion), the content that is active while it is
+// shown, the backdrop over the whole screen and the window of the given height with its title band and
+// its close button in the top-right corner.
+struct PanelParts {
+    engine::GameObject* Root = nullptr;
+    PanelShowScale* Show = nullptr;
+    engine::GameObject* Window = nullptr;
+    engine::Button* Close = nullptr;
+};
+
+PanelParts AddPanel(engine::GameObject* canvas, const std::string& name, float height, const std::string& titleTag)
+{
+    PanelParts parts;
+    engine::RectTransform* root = AddRect(canvas, name);
+    root->Stretch();
+    parts.Root = &root->Owner();
+
+    engine::RectTransform* content = AddRect(parts.Root, "Content");
+    content->Stretch();
+
+    engine::Image* curtains = AddImage(&content->Owner(), "Curtains", "UI/Backdrop");
+    curtains->SetBorders({0, 0, 0, 0});
+    curtains->Rect().Stretch();
+    auto* group = curtains->Owner().AddComponent<engine::CanvasGroup>();
+
+    engine::Image* window = AddImage(&content->Owner(), "Window", "UI/PanelWindow");
+    window->SetBorders({56, 56, 56, 56});
+    Pin(window->Rect(), {0.5f, 0.5f}, {0, 0}, {WindowWidth, height});
+    parts.Window = &window->Owner();
+
+    engine::Image* header = AddImage(parts.Window, "Header", "UI/PanelHeader");
+    header->SetBorders({48, 40, 48, 44});
+    header->SetRaycastTarget(false);
+    Pin(header->Rect(), {0.5f, 1}, {0, -16 - HeaderHeight / 2}, {WindowWidth - 32, HeaderHeight});
+    engine::Text* title = AddLabel(&header->Owner(), "Title", titleTag, TitleFontSize, White);
+    title->Rect().Stretch();
+    title->Rect().SetSizeDelta({-2 * CloseSize, -8}); // clear of the close button
+
+    engine::Image* close = AddImage(parts.Window, "Close", "UI/CloseButton");
+    // Inside the title band's right end, clear of its rounded corner.
+    Pin(close->Rect(), {1, 1}, {-16 - 12 - CloseSize / 2, -16 - HeaderHeight / 2}, {CloseSize, CloseSize});
+    parts.Close = MakeButton(close);
+
+    parts.Show = parts.Root->AddComponent<PanelShowScale>();
+    parts.Show->Content = &content->Owner();
+    parts.Show->Curtains = group;
+    parts.Show->Panel = parts.Window;
+    parts.Show->AppearTime = AppearTime;
+    parts.Show->DisappearTime = DisappearTime;
+    content->Owner().SetActive(false);
+    return parts;
+}
+
+// The top of the entry area: below the title band.
+constexpr float FirstEntryTop = 16 + HeaderHeight + 36;
+
+// A wide pill button with an icon at its left and a label beside it; y is the top of its body from the
+// window's top.
+engine::Button* AddEntryButton(engine::GameObject* window, const std::string& name, const std::string& sprite,
+    const std::string& icon, const std::string& tag, float top)
+{
+    engine::Image* face = AddImage(window, name, sprite);
+    face->SetBorders({48, 48, 48, 52});
+    // The art's body is its upper part; the lower 16 pixels are its raised edge.
+    Pin(face->Rect(), {0.5f, 1}, {0, -top - ButtonHeight / 2}, {EntryWidth, ButtonHeight});
+    const float bodyCentre = (ButtonHeight - ButtonBody) / 2;
+    engine::Image* iconImage = AddImage(&face->Owner(), "Icon", icon);
+    iconImage->SetRaycastTarget(false);
+    Pin(iconImage->Rect(), {0, 0.5f}, {40 + EntryIconSize / 2, bodyCentre}, {EntryIconSize, EntryIconSize});
+    engine::Text* label = AddLabel(&face->Owner(), "Label", tag, ButtonFontSize, White);
+    Pin(label->Rect(), {0.5f, 0.5f}, {EntryIconSize / 2 + 10, bodyCentre}, {EntryWidth - 2 * (EntryIconSize + 50), ButtonBody});
+    return MakeButton(face);
+}
+
+// A switch row: an inset with an icon and a label at its left and the switch's two pictures at its
+// right, one of which is active. The whole row is the button.
+struct SwitchParts {
+    engine::Button* Button = nullptr;
+    engine::GameObject* On = nullptr;
+    engine::GameObject* Off = nullptr;
+};
+
+SwitchParts AddSwitchRow(engine::GameObject* window, const std::string& name, const std::string& onName,
+    const std::string& offName, const std::string& icon, const std::string& tag, float top)
+{
+    engine::Image* row = AddImage(window, name, "UI/PanelInset");
+    row->SetBorders({28, 28, 28, 28});
+    Pin(row->Rect(), {0.5f, 1}, {0, -top - RowHeight / 2}, {EntryWidth, RowHeight});
+    engine::Image* iconImage = AddImage(&row->Owner(), "Icon", icon);
+    iconImage->SetColor(Ink);
+    iconImage->SetRaycastTarget(false);
+    Pin(iconImage->Rect(), {0, 0.5f}, {30 + EntryIconSize / 2, 0}, {EntryIconSize, EntryIconSize});
+    constexpr Vec2 SwitchSize{120, 68};
+    constexpr float LabelLeft = 30 + EntryIconSize + 20;
+    constexpr float LabelWidth = EntryWidth - LabelLeft - SwitchSize.x - 50;
+    engine::Text* label = AddLabel(&row->Owner(), "Label", tag, RowFontSize, Ink, engine::TextAnchor::MiddleLeft);
+    Pin(label->Rect(), {0, 0.5f}, {LabelLeft + LabelWidth / 2, 0}, {LabelWidth, RowHeight});
+
+    SwitchParts parts;
+    for (const bool on : {true, false}) {
+        engine::Image* picture = AddImage(&row->Owner(), on ? onName : offName, on ? "UI/SwitchOn" : "UI/SwitchOff");
+        picture->SetRaycastTarget(false);
+        Pin(picture->Rect(), {1, 0.5f}, {-30 - SwitchSize.x / 2, 0}, SwitchSize);
+        (on ? parts.On : parts.Off) = &picture->Owner();
+    }
+    parts.Button = row->Owner().AddComponent<engine::Button>();
+    row->Owner().AddComponent<ButtonSound>();
+    return parts;
+}
+
+NewGamePopup* BuildNewGamePopup(engine::GameObject* canvas)
+{
+    constexpr float ChoiceGap = 28;
+    constexpr float Height = FirstEntryTop + 2 * (ButtonHeight + 40) + ChoiceGap + 48;
+    PanelParts parts = AddPanel(canvas, "NewGamePopup", Height, "new_game_title");
+    auto* popup = parts.Root->AddComponent<NewGamePopup>();
+    popup->PanelShow = parts.Show;
+    popup->CloseButtons = {parts.Close};
+
+    // Each choice: a pill with the deal's name and, under it, a line on what it means.
+    const struct {
+        const char* name;
+        const char* sprite;
+        const char* icon;
+        const char* tag;
+        const char* info;
+    } choices[] = {{"WinningGame", "UI/ButtonGreen", "UI/Icons/Tick", "new_game_winning", "new_game_winning_info"},
+        {"RandomGame", "UI/ButtonBlue", "UI/Icons/NewGame", "new_game_random", "new_game_random_info"}};
+    float top = FirstEntryTop;
+    for (const auto& choice : choices) {
+        engine::Button* button = AddEntryButton(parts.Window, choice.name, choice.sprite, choice.icon, choice.tag, top);
+        engine::Text* info = AddLabel(parts.Window, "Info", choice.info, 30, Ink);
+        Pin(info->Rect(), {0.5f, 1}, {0, -top - ButtonHeight - 20}, {EntryWidth, 44});
+        (choice.name == std::string("WinningGame") ? popup->WinningGame : popup->RandomGame) = button;
+        top += ButtonHeight + 40 + ChoiceGap;
+    }
+    return popup;
+}
+
+SettingsPanel* BuildSettingsPanel(engine::GameObject* canvas, NewGamePopup* newGame)
+{
+    constexpr float ButtonGap = 24;
+    constexpr float RowGap = 20;
+    constexpr float Height = FirstEntryTop + 2 * ButtonHeight + ButtonGap + 36 + 2 * RowHeight + RowGap + 48;
+    PanelParts parts = AddPanel(canvas, "SettingsPanel", Height, "settings_title");
+    auto* panel = parts.Root->AddComponent<SettingsPanel>();
+    panel->PanelShow = parts.Show;
+    panel->Close = parts.Close;
+    panel->NewGamePopup = newGame;
+
+    float top = FirstEntryTop;
+    panel->NewGame = AddEntryButton(parts.Window, "NewGame", "UI/ButtonGreen", "UI/Icons/NewGame", "settings_new_game", top);
+    top += ButtonHeight + ButtonGap;
+    panel->Replay = AddEntryButton(parts.Window, "Replay", "UI/ButtonBlue", "UI/Icons/Replay", "settings_replay", top);
+    top += ButtonHeight + 36;
+    const SwitchParts sounds =
+        AddSwitchRow(parts.Window, "Sounds", "SoundOn", "SoundOff", "UI/Icons/SoundOn", "settings_sounds", top);
+    top += RowHeight + RowGap;
+    const SwitchParts lock = AddSwitchRow(parts.Window, "LockScreen", "LockScreenOn", "LockScreenOff",
+        "UI/Icons/RotationLockOn", "settings_lock_screen", top);
+    panel->Sounds = sounds.Button;
+    panel->SoundOn = sounds.On;
+    panel->SoundOff = sounds.Off;
+    panel->LockScreen = lock.Button;
+    panel->LockScreenOn = lock.On;
+    panel->LockScreenOff = lock.Off;
+    return panel;
+}
+
+QuitGamePopup* BuildQuitGamePopup(engine::GameObject* canvas)
+{
+    constexpr float TextHeight = 150;
+    constexpr float Height = FirstEntryTop + TextHeight + 36 + ButtonHeight + 48;
+    PanelParts parts = AddPanel(canvas, "QuitGamePopup", Height, "quit_title");
+    auto* popup = parts.Root->AddComponent<QuitGamePopup>();
+    popup->PanelShow = parts.Show;
+
+    engine::Image* inset = AddImage(parts.Window, "Message", "UI/PanelInset");
+    inset->SetBorders({28, 28, 28, 28});
+    inset->SetRaycastTarget(false);
+    Pin(inset->Rect(), {0.5f, 1}, {0, -FirstEntryTop - TextHeight / 2}, {EntryWidth, TextHeight});
+    engine::Text* text = AddLabel(&inset->Owner(), "Text", "quit_text", 34, Ink);
+    text->SetWrap(true);
+    text->Rect().Stretch();
+    text->Rect().SetSizeDelta({-48, -24});
+
+    // Stay on the left, Quit on the right, each half the width.
+    constexpr float Half = (EntryWidth - 24) / 2;
+    const float top = FirstEntryTop + TextHeight + 36;
+    engine::Button* buttons[2] = {};
+    const struct {
+        const char* name;
+        const char* sprite;
+        const char* tag;
+        float x;
+    } choices[] = {{"No", "UI/ButtonGrey", "quit_no", -(Half + 24) / 2}, {"Yes", "UI/ButtonRed", "quit_yes", (Half + 24) / 2}};
+    for (int i = 0; i < 2; ++i) {
+        engine::Image* face = AddImage(parts.Window, choices[i].name, choices[i].sprite);
+        face->SetBorders({48, 48, 48, 52});
+        Pin(face->Rect(), {0.5f, 1}, {choices[i].x, -top - ButtonHeight / 2}, {Half, ButtonHeight});
+        engine::Text* label = AddLabel(&face->Owner(), "Label", choices[i].tag, ButtonFontSize, White);
+        Pin(label->Rect(), {0.5f, 0.5f}, {0, (ButtonHeight - ButtonBody) / 2}, {Half - 2 * ButtonTextMargin, ButtonBody});
+        buttons[i] = MakeButton(face);
+    }
+    popup->CloseButtons = {parts.Close, buttons[0]};
+    popup->Yes = buttons[1];
+    return popup;
+}
+
+} // namespace
+
+engine::GameObject* BuildPanels()
+{
+    engine::GameObject* root = engine::GameObject::Create("Panels");
+    root->AddComponent<engine::RectTransform>();
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->SetSortOrder(PanelsSortOrder);
+    canvas->SetReferenceResolution(PortraitReference);
+    canvas->SetMatchWidthOrHeight(0);
+    auto* layout = root->AddComponent<OrientationLayout>();
+    layout->Canvas = canvas;
+    layout->PortraitReference = PortraitReference;
+    layout->LandscapeReference = LandscapeReference;
+
+    root->AddComponent<BackButtonManager>();
+    NewGamePopup* newGame = BuildNewGamePopup(root);
+    BuildSettingsPanel(root, newGame);
+    BuildQuitGamePopup(root);
+    // The new-game popup is opened from the settings panel and drawn in front of it while that fades.
+    newGame->Owner().GetTransform().SetAsLastSibling();
+    return root;
+}
+
+} // namespace klondike::scene

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ui/ButtonBindings.h"
+#include "ui/IBackButtonHandler.h"
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Button;
+class GameObject;
+} // namespace engine
+
+namespace klondike {
+
+class NewGamePopup;
+class PanelShowBase;
+
+// The game's menu, opened from the HUD: a new game (through the new-game popup), a replay of the current
+// deal, and the sound and rotation-lock switches. An entry that opens another screen closes the menu
+// first. The panel keeps no state of its own: the switches show the player's record (GameData's IsSounds
+// and IsLockScreen), refreshed on every Show and after every toggle.
+class SettingsPanel : public engine::Component, public IBackButtonHandler {
+public:
+    // Set in the scene.
+    PanelShowBase* PanelShow = nullptr;
+    engine::Button* NewGame = nullptr;
+    engine::Button* Replay = nullptr;
+    engine::Button* Sounds = nullptr;
+    engine::GameObject* SoundOn = nullptr;  // the switch's picture while sounds are on
+    engine::GameObject* SoundOff = nullptr; // and while they are off
+    engine::Button* LockScreen = nullptr;
+    engine::GameObject* LockScreenOn = nullptr;
+    engine::GameObject* LockScreenOff = nullptr;
+    engine::Button* Close = nullptr;
+    klondike::NewGamePopup* NewGamePopup = nullptr;
+
+    bool IsOpen() const;
+    void Show();
+    void Hide();
+
+    void OnBackButton() override { Hide(); }
+    void OnClose() { Hide(); }
+    void OnNewGame();
+    void OnReplay();
+    // The replay, once the interstitial step is over.
+    void OnInterstitialFinish();
+    void OnSounds();
+    void OnLockScreen();
+
+    void UpdateSoundsState();
+    void UpdateLockScreenState();
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    ButtonBindings buttons;
+};
+
+} // namespace klondike

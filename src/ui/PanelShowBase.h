@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace klondike {
+
+// The motion that shows and hides one panel over its dimming backdrop. A panel counts as shown from the
+// start of Show until its hide motion has ended, so its backdrop keeps swallowing taps while it fades.
+class PanelShowBase : public engine::Component {
+public:
+    virtual bool IsShown() const = 0;
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
+};
+
+} // namespace klondike

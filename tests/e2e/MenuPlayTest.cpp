@@ -1,0 +1,272 @@
+// The menu and its popups as a player meets them, through the real game: a headless process driven by
+// scripted play, with the player's record and the analytics events it leaves in its data folder.
+#include "e2e/TablePlay.h"
+#include "e2e/WinningLine.h"
+#include "support/GameProcessFixture.h"
+#include "support/LogicPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+using e2e::GameState;
+using e2e::StateOf;
+using testing_support::GameProcess;
+
+constexpr const char* MotionFrames = "frames 20"; // longer than a panel's show or hide motion
+
+class MenuPlayTest : public testing_support::GameProcessFixture {
+protected:
+    // Presses a button of the menu or a popup and lets the motions it starts end.
+    static void Press(GameProcess& game, const std::string& button)
+    {
+        game.Send("press " + button);
+        game.Send(MotionFrames);
+    }
+
+    static void BackKey(GameProcess& game)
+    {
+        game.Send("key back");
+        game.Send(MotionFrames);
+    }
+
+    // Settings, New game, then the choice; the deal is at rest afterwards.
+    static void NewDeal(GameProcess& game, const std::string& choice)
+    {
+        Press(game, "Settings");
+        Press(game, "NewGame");
+        Press(game, choice);
+        game.Send("idle");
+    }
+
+    // Which panels the dump reports shown, as "settings newGame quit" with 1 for shown.
+    static std::string Shown(const engine::Json& dump)
+    {
+        const engine::Json& panels = dump.at("Panels");
+        std::string shown;
+        for (const char* name : {"SettingsPanel", "NewGamePopup", "QuitGamePopup"})
+            shown += panels.at(name).get<bool>() ? "1" : "0";
+        return shown;
+    }
+
+    // The player's record as stored.
+    engine::Json PlayerRecord() const
+    {
+        return engine::Json::parse(e2e::ReadPrefs(Data()).at("SolitaireGameData").get<std::string>());
+    }
+
+    // The lines of analytics.jsonl.
+    std::vector<engine::Json> AnalyticsLines() const
+    {
+        std::vector<engine::Json> lines;
+        std::ifstream in(Data() / "analytics.jsonl");
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty())
+                lines.push_back(engine::Json::parse(line));
+        return lines;
+    }
+
+    std::vector<std::string> AnalyticsNames() const
+    {
+        std::vector<std::string> names;
+        for (const engine::Json& line : AnalyticsLines())
+            names.push_back(line.at("event").get<std::string>());
+        return names;
+    }
+};
+
+TEST_F(MenuPlayTest, TheSettingsButtonOpensTheMenuAndCloseOrTheBackKeyClosesIt)
+{
+    auto game = Start();
+    EXPECT_EQ(Shown(game->Dump()), "000");
+    Press(*game, "Settings");
+    EXPECT_EQ(Shown(game->Dump()), "100");
+    Press(*game, "Close");
+    EXPECT_EQ(Shown(game->Dump()), "000");
+    Press(*game, "Settings");
+    BackKey(*game);
+    EXPECT_EQ(Shown(game->Dump()), "000");
+    EXPECT_EQ(game->Quit(), 0);
+}
+
+TEST_F(MenuPlayTest, TheBackKeyClosesTheFrontPanelAndOnTheBareTableAsksWhetherToLeave)
+{
+    auto game = Start();
+    Press(*game, "Settings");
+    Press(*game, "NewGame");
+    EXPECT_EQ(Shown(game->Dump()), "010");
+    for (const char* after : {"000", "001", "000", "001"}) {
+        BackKey(*game);
+        EXPECT_EQ(Shown(game->Dump()), after);
+    }
+    // Stay closes the question; Quit ends the game in order, storing the round.
+    Press(*game, "No");
+    EXPECT_EQ(Shown(game->Dump()), "000");
+    BackKey(*game);
+    game->Send("press Yes");
+    EXPECT_EQ(game->Wait(), 0);
+    EXPECT_TRUE(e2e::ReadPrefs(Data()).contains("GameState")) << game->Log();
+}
+
+TEST_F(MenuPlayTest, TheNewGamePopupDealsAWinnableOrARandomDeal)
+{
+    auto game = Start();
+    game->Send("tap-pile Hand");
+    game->Send("idle");
+    const GameState before = StateOf(game->Dump());
+
+    const struct {
+        const char* button;
+        bool winnable;
+    } choices[] = {{"RandomGame", false}, {"WinningGame", true}};
+    for (const auto& choice : choices) {
+        SCOPED_TRACE(choice.button);
+        NewDeal(*game, choice.button);
+        const engine::Json dump = game->Dump();
+        const GameState dealt = StateOf(dump);
+        EXPECT_EQ(dealt.WinningDeal, choice.winnable);
+        EXPECT_EQ(dump.at("Moves"), 0);
+        EXPECT_EQ(dealt.Hand.Count(), 24);
+        EXPECT_NE(dealt.Tableau, before.Tableau);
+        EXPECT_EQ(Shown(dump), "000");
+    }
+    EXPECT_EQ(game->Quit(), 0);
+    EXPECT_EQ(AnalyticsNames(),
+        (std::vector<std::string>{"enter_game_scene", "start_new_game_random", "start_new_game_easy"}));
+}
+
+TEST_F(MenuPlayTest, ReplayTakesTheDealBackToItsStart)
+{
+    auto game = Start();
+    const GameState dealt = StateOf(game->Dump());
+    game->Send("tap-pile Hand");
+    game->Send("tap-pile Hand");
+    game->Send("idle");
+    ASSERT_EQ(game->Dump().at("Moves"), 2);
+    Press(*game, "Settings");
+    Press(*game, "Replay");
+    game->Send("idle");
+    const engine::Json dump = game->Dump();
+    EXPECT_TRUE(e2e::SamePlay(StateOf(dump), dealt));
+    EXPECT_EQ(dump.at("Moves"), 0);
+    EXPECT_EQ(Shown(dump), "000");
+    EXPECT_EQ(game->Quit(), 0);
+    ASSERT_TRUE(dealt.WinningDeal); // the first deal of an install
+    EXPECT_EQ(AnalyticsNames(), (std::vector<std::string>{"enter_game_scene", "replay_game_easy"}));
+}
+
+TEST_F(MenuPlayTest, TheSwitchesAreStoredInThePlayersRecordAndKeptForTheNextStart)
+{
+    auto game = Start();
+    Press(*game, "Settings");
+    Press(*game, "Sounds");
+    Press(*game, "LockScreen");
+    (void)game->Dump(); // the frame's store write is done
+    engine::Json record = PlayerRecord();
+    EXPECT_FALSE(record.at("IsSounds").get<bool>());
+    EXPECT_TRUE(record.at("IsLockScreen").get<bool>());
+    EXPECT_EQ(game->Quit(), 0);
+
+    game = Start();
+    Press(*game, "Settings");
+    Press(*game, "Sounds");
+    (void)game->Dump();
+    record = PlayerRecord();
+    EXPECT_TRUE(record.at("IsSounds").get<bool>()) << "the second toggle turns the stored switch back on";
+    EXPECT_TRUE(record.at("IsLockScreen").get<bool>());
+    EXPECT_EQ(game->Quit(), 0);
+}
+
+TEST_F(MenuPlayTest, TheRotationLockKeepsTheTableInItsOrientationUntilItIsLifted)
+{
+    auto game = Start();
+    Press(*game, "Settings");
+    Press(*game, "LockScreen");
+    Press(*game, "Close");
+    game->Send("rotate");
+    game->Send("frames 2"); // the turn reaches the table
+    game->Send("idle");
+    EXPECT_TRUE(game->Dump().at("Portrait").get<bool>());
+
+    Press(*game, "Settings");
+    Press(*game, "LockScreen");
+    Press(*game, "Close");
+    game->Send("rotate");
+    game->Send("frames 2"); // the turn reaches the table
+    game->Send("idle");
+    EXPECT_FALSE(game->Dump().at("Portrait").get<bool>());
+    EXPECT_EQ(game->Quit(), 0);
+}
+
+// The script line that performs the step on the round as it stands: a tap when the card's first legal
+// pile is the step's (where a tap sends it), else a drag; the stock is tapped for a draw or a turn-over.
+std::string Perform(const GameState& state, const e2e::LineStep& step)
+{
+    if (!step.Card || step.To.Type == klondike::ContainerType::Waste)
+        return "tap-pile Hand";
+    const auto destinations = klondike::GameRules::GetPossibleDestinations(state, *step.Card);
+    if (!destinations.empty() && destinations.front() == step.To)
+        return "tap-card " + step.Card->ToString();
+    return "drag-card " + step.Card->ToString() + " " + step.To.ToString();
+}
+
+void Apply(GameState& state, const e2e::LineStep& step)
+{
+    if (step.Card)
+        klondike::GameRules::MoveCard(state, *step.Card, step.To);
+    else
+        klondike::GameRules::ResetHand(state);
+}
+
+TEST_F(MenuPlayTest, ASessionFromANewWinnableDealToItsWinLogsItsEventsInOrder)
+{
+    // The first deal of a fresh install is made before analytics is ready, and reports nothing.
+    auto game = Start({"--seed", "3"}, "540x960");
+
+    // New winnable deals from the menu until one whose winning line the search finds.
+    std::vector<std::string> expected{"enter_game_scene"};
+    std::optional<std::vector<e2e::LineStep>> line;
+    GameState state;
+    for (int attempt = 0; attempt < 8 && !line; ++attempt) {
+        NewDeal(*game, "WinningGame");
+        expected.push_back("start_new_game_easy");
+        state = StateOf(game->Dump());
+        ASSERT_TRUE(state.WinningDeal);
+        line = e2e::WinningLineSearch(20000).Find(state);
+    }
+    ASSERT_TRUE(line) << "no winning line found for eight winnable deals";
+    ASSERT_FALSE(line->empty());
+
+    // The first step, taken back and made again.
+    game->Send(Perform(state, line->front()));
+    game->Send("idle");
+    game->Send("press Undo");
+    game->Send("idle");
+    expected.push_back("use_undo");
+    ASSERT_TRUE(e2e::SamePlay(StateOf(game->Dump()), state));
+    for (const e2e::LineStep& step : *line) {
+        game->Send(Perform(state, step));
+        game->Send("idle");
+        Apply(state, step);
+    }
+    engine::Json dump = game->Dump();
+    ASSERT_TRUE(e2e::SamePlay(StateOf(dump), state)) << game->Log();
+    game->Send("frames 2"); // the HUD offers the automatic finish
+    game->Send("press AutoComplete");
+    game->Send("idle");
+    dump = game->Dump();
+    EXPECT_TRUE(dump.at("Won").get<bool>());
+    expected.push_back("finish_game_easy");
+    EXPECT_EQ(game->Quit(), 0);
+
+    EXPECT_EQ(AnalyticsNames(), expected) << game->Log();
+    const std::vector<engine::Json> lines = AnalyticsLines();
+    for (const engine::Json& event : lines) {
+        EXPECT_EQ(event.at("params"), engine::Json::object()) << event.dump();
+        EXPECT_EQ(event.at("user"), lines.front().at("user")) << event.dump();
+    }
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+// The captions of the HUD's buttons in every language, on phone- and tablet-shaped screens in both
+// orientations: each fits its box, and no two of them run into each other.
+#include "support/GameSceneFixture.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SystemInfo.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+struct Screen {
+    int width;
+    int height;
+};
+
+using Param = std::tuple<const char*, Screen>;
+
+constexpr float Tolerance = 0.5f; // UI units, as much as glyph advances round by
+
+// Where a caption's text is drawn, in screen pixels: centred in its box.
+struct Extent {
+    std::string text;
+    float left;
+    float right;
+    float bottom;
+    float top;
+};
+
+class HudCaptionsTest : public testing_support::GameSceneFixture, public testing::WithParamInterface<Param> {
+protected:
+    int Width() const override { return std::get<1>(GetParam()).width; }
+    int Height() const override { return std::get<1>(GetParam()).height; }
+
+    void SetUp() override
+    {
+        GameSceneFixture::SetUp();
+        engine::SystemInfo::SetLanguageOverride(std::string(std::get<0>(GetParam())));
+        StartGame();
+        RunUntilIdle();
+        RunFrames(2); // the captions of a row settle on one size
+        for (engine::Canvas* canvas : engine::SceneManager::FindObjectsOfType<engine::Canvas>())
+            canvas->UpdateLayout();
+    }
+
+    // The captions of the buttons shown now.
+    static std::vector<engine::Text*> Captions()
+    {
+        std::vector<engine::Text*> captions;
+        for (engine::Text* text : engine::SceneManager::FindObjectsOfType<engine::Text>())
+            if (text->Owner().Name() == "Caption")
+                captions.push_back(text);
+        return captions;
+    }
+
+    static Extent ExtentOf(engine::Text& caption)
+    {
+        const auto corners = caption.Rect().ScreenCorners();
+        EXPECT_TRUE(corners);
+        const engine::Vec2 low = (*corners)[0];
+        const engine::Vec2 high = (*corners)[2];
+        const float pixelsPerUnit = (high.x - low.x) / caption.Rect().Size().x;
+        const float half = caption.PreferredSize().x * pixelsPerUnit / 2;
+        const float middle = (low.x + high.x) / 2;
+        return {caption.GetText(), middle - half, middle + half, low.y, high.y};
+    }
+};
+
+TEST_P(HudCaptionsTest, EachCaptionFitsItsBoxAndNoneRunsIntoAnother)
+{
+    const std::vector<engine::Text*> captions = Captions();
+    ASSERT_GE(captions.size(), 3u);
+    std::vector<Extent> extents;
+    for (engine::Text* caption : captions) {
+        ASSERT_FALSE(caption->GetText().empty());
+        EXPECT_LE(caption->PreferredSize().x, caption->Rect().Size().x + Tolerance) << caption->GetText();
+        extents.push_back(ExtentOf(*caption));
+    }
+    for (size_t i = 0; i < extents.size(); ++i) {
+        for (size_t j = i + 1; j < extents.size(); ++j) {
+            const Extent& a = extents[i];
+            const Extent& b = extents[j];
+            const bool sameRow = a.bottom < b.top && b.bottom < a.top;
+            EXPECT_FALSE(sameRow && a.left < b.right && b.left < a.right) << a.text << " and " << b.text;
+        }
+    }
+}
+
+std::string Name(const testing::TestParamInfo<Param>& info)
+{
+    const Screen screen = std::get<1>(info.param);
+    return std::string(std::get<0>(info.param)) + "_" + std::to_string(screen.width) + "x" + std::to_string(screen.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HudCaptionsTest,
+    testing::Combine(testing::Values("en", "de", "ru"),
+        testing::Values(Screen{1080, 1920}, Screen{540, 960}, Screen{1920, 1080}, Screen{2520, 1080},
+            Screen{2048, 1536})),
+    Name);
+
+} // namespace
