@@ -34,11 +34,14 @@ struct SolverResult {
 };
 
 // Solves Klondike, one card drawn at a time, unlimited passes, knowing every card (face-down ones
-// included). Depth-first search over positions with a table of those already seen, in which positions
-// that differ only by the order of the columns are one; cards that no column can need any more go home
-// at once, and only moves that can lead somewhere are tried (see SolverMoves.cpp). Unsolvable is a
-// proof, up to the 128-bit position keys: two different positions share a key with a chance far below
-// one in 10^20 per solve.
+// included), by depth-first search over a compact picture of the position (SolverPosition.h):
+// positions already seen are skipped, positions that differ only by the order of the columns count as
+// one, cards that no column can need any more go home at once (SolverMoves.h), only moves that can
+// lead somewhere are tried (SolverOffers.cpp), positions whose outline is lost are given up
+// (SolverOutline.h), and short searches in shuffled move orders come before the long one (Solver.cpp).
+// None of this loses a win, so Unsolvable is a proof, up to the 128-bit position keys: two different
+// positions share a key with a chance far below one in 10^20 per solve. Draws take the stock's top
+// card, as a tap on the stock does.
 struct Solver {
     // Safe to call from any thread; `stop` is polled every few thousand positions.
     static SolverResult Solve(const GameState& state, const SolverOptions& options = {}, std::stop_token stop = {});
