@@ -47,6 +47,8 @@ struct Card {
     std::string ToString() const;
 };
 
+static_assert(sizeof(Card) == 8, "a card is two 32-bit values, compared as one 64-bit word");
+
 } // namespace klondike
 
 template <>

@@ -1,6 +1,7 @@
 #include "logic/CardPile.h"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 
 namespace klondike {
@@ -60,7 +61,14 @@ const Card& CardPile::operator[](int32_t index) const
 
 int32_t CardPile::IndexOf(Card card) const
 {
-    return FindIndex([card](Card other) { return other == card; });
+    // The hottest search of the rules (every face-up test and pile lookup): one 64-bit compare per card.
+    const auto wanted = std::bit_cast<uint64_t>(card);
+    const Card* cards = List.data();
+    const size_t count = List.size();
+    for (size_t i = 0; i < count; ++i)
+        if (std::bit_cast<uint64_t>(cards[i]) == wanted)
+            return static_cast<int32_t>(i);
+    return -1;
 }
 
 void CardPile::Insert(int32_t index, Card card)

@@ -2,6 +2,7 @@
 
 #include "logic/CardHelper.h"
 #include "logic/CommonHelper.h"
+#include "logic/FaceUpSet.h"
 
 namespace klondike {
 
@@ -23,7 +24,7 @@ bool GameCommon::IsOpen(const GameState& state, Card card)
 
 int32_t GameCommon::GetFirstOpen(const GameState& state, const CardPile& pile)
 {
-    return pile.FindIndex([&state](Card card) { return IsOpen(state, card); });
+    return FaceUpSet(state).FirstOpen(pile);
 }
 
 std::vector<bool> GameCommon::GetOpenStates(const GameState& state, const CardPile& pile)

@@ -1,10 +1,29 @@
 #include "logic/GameHints.h"
 
-#include "logic/GameCommon.h"
+#include "logic/FaceUpSet.h"
 #include "logic/GameRules.h"
 
 namespace klondike {
 namespace {
+
+// HaveKingToPlay, looked at only when a search first needs it and then remembered for that search.
+class KingToPlay {
+public:
+    explicit KingToPlay(const GameState& state) : state(state) {}
+    bool operator()()
+    {
+        if (!known) {
+            value = GameHints::HaveKingToPlay(state);
+            known = true;
+        }
+        return value;
+    }
+
+private:
+    const GameState& state;
+    bool known = false;
+    bool value = false;
+};
 
 std::optional<GameCardMove> FirstDestinationOfType(const GameState& state, Card card, ContainerType type)
 {
@@ -31,13 +50,14 @@ std::optional<GameCardMove> GameHints::GetNextMove(const GameState& state)
 
 std::optional<GameCardMove> GameHints::TryToMoveFromTableauToFoundation(const GameState& state)
 {
+    KingToPlay kingToPlay(state);
     for (const CardPile& column : state.Tableau) {
         if (column.Count() == 0)
             continue;
         const Card top = column.PeekLast();
         // An Ace or a Two alone in its column always goes home; a higher lone card only when a King could
         // take the emptied column.
-        if (top.Rank >= CardRank::Three && column.Count() == 1 && !HaveKingToPlay(state))
+        if (top.Rank >= CardRank::Three && column.Count() == 1 && !kingToPlay())
             continue;
         if (auto move = FirstDestinationOfType(state, top, ContainerType::Foundation))
             return move;
@@ -47,16 +67,18 @@ std::optional<GameCardMove> GameHints::TryToMoveFromTableauToFoundation(const Ga
 
 std::optional<GameCardMove> GameHints::TryToMoveInTableau(const GameState& state)
 {
+    KingToPlay kingToPlay(state);
+    const FaceUpSet faceUp(state);
     for (const CardPile& column : state.Tableau) {
         if (column.Count() == 0)
             continue;
-        const int32_t firstOpen = GameCommon::GetFirstOpen(state, column);
+        const int32_t firstOpen = faceUp.FirstOpen(column);
         if (firstOpen < 0)
             continue;
         const Card card = column[firstOpen];
         // A run that starts at the bottom gains nothing by moving unless a King waits for the space, and a
         // King there gains nothing at all.
-        if (firstOpen == 0 && (card.Rank == CardRank::King || !HaveKingToPlay(state)))
+        if (firstOpen == 0 && (card.Rank == CardRank::King || !kingToPlay()))
             continue;
         if (auto move = FirstDestinationOfType(state, card, ContainerType::Tableau))
             return move;
@@ -83,8 +105,9 @@ std::optional<GameCardMove> GameHints::TryToMoveFromHand(const GameState& state)
 
 bool GameHints::HaveKingToPlay(const GameState& state)
 {
+    const FaceUpSet faceUp(state);
     for (const CardPile& column : state.Tableau) {
-        const int32_t firstOpen = GameCommon::GetFirstOpen(state, column);
+        const int32_t firstOpen = faceUp.FirstOpen(column);
         if (firstOpen > 0 && column[firstOpen].Rank == CardRank::King)
             return true;
     }

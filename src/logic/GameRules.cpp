@@ -9,6 +9,26 @@
 #include <algorithm>
 
 namespace klondike {
+namespace {
+
+// The foundation takes the card next: the Ace on an empty one, else one rank above its top. The suit is
+// the caller's test.
+bool FitsFoundation(const CardPile& foundation, Card card)
+{
+    if (foundation.Count() == 0)
+        return card.Rank == CardRank::Ace;
+    return static_cast<int32_t>(foundation.PeekLast().Rank) + 1 == static_cast<int32_t>(card.Rank);
+}
+
+// The column takes the card: a King on an empty column, else one rank below its top in the other colour.
+bool FitsColumn(const CardPile& column, Card card)
+{
+    if (column.Count() == 0)
+        return card.Rank == CardRank::King;
+    return GameRules::IsPossibleToPutInTableau(column.PeekLast(), card);
+}
+
+} // namespace
 
 GameState GameRules::NewGameRandom()
 {
@@ -33,7 +53,8 @@ GameState GameRules::NewGameRandom()
 
 // The winnable deal hands out the half-suits from their highest card down, each card to a random pile
 // (the stock weighted as WinningGameHandDistribution columns). Cards of one half-suit that share a pile
-// therefore always lie with the lower rank nearer the top, which makes most of these deals winnable.
+// therefore always lie with the lower rank nearer the top: low cards come to hand early, which favours a
+// winnable game without guaranteeing one.
 GameState GameRules::NewGameWinning()
 {
     GameState state;
@@ -84,17 +105,10 @@ bool GameRules::IsPossibleToPut(const GameState& state, ContainerRef from, Conta
             return false; // only the top card of a pile may go home
         if (GameContainer::SuitToFoundationId(card.Suit) != to.Id)
             return false;
-        const CardPile& foundation = *GameContainer::GetContainer(state, to);
-        if (foundation.Count() == 0)
-            return card.Rank == CardRank::Ace;
-        return static_cast<int32_t>(foundation.PeekLast().Rank) + 1 == static_cast<int32_t>(card.Rank);
+        return FitsFoundation(*GameContainer::GetContainer(state, to), card);
     }
-    case ContainerType::Tableau: {
-        const CardPile& column = *GameContainer::GetContainer(state, to);
-        if (column.Count() == 0)
-            return card.Rank == CardRank::King;
-        return IsPossibleToPutInTableau(column.PeekLast(), card);
-    }
+    case ContainerType::Tableau:
+        return FitsColumn(*GameContainer::GetContainer(state, to), card);
     case ContainerType::Waste:
         return from.Type == ContainerType::Hand;
     case ContainerType::Hand:
@@ -112,27 +126,25 @@ bool GameRules::IsPossibleToPutInTableau(Card on, Card card)
 std::vector<ContainerRef> GameRules::GetPossibleDestinations(const GameState& state, Card card)
 {
     const ContainerRef from = GameContainer::FindContainerRefFor(state, card);
+    const CardPile& source = *GameContainer::GetContainer(state, from);
+    const bool onTop = source.PeekLast() == card;
     std::vector<ContainerRef> destinations;
     // Only the top card of the waste or of a foundation is played; the cards under it stay.
-    if (from.Type == ContainerType::Waste && state.Waste.PeekLast() != card)
-        return destinations;
-    if (from.Type == ContainerType::Foundation
-        && GameContainer::GetContainer(state, from)->PeekLast() != card)
+    if ((from.Type == ContainerType::Waste || from.Type == ContainerType::Foundation) && !onTop)
         return destinations;
     if (from.Type == ContainerType::Hand) {
         destinations.emplace_back(ContainerType::Waste);
         return destinations;
     }
-    for (int32_t id = 0; id < SuitsCount; ++id) {
-        const ContainerRef foundation(ContainerType::Foundation, id);
-        if (IsPossibleToPut(state, from, foundation, card))
-            destinations.push_back(foundation);
-    }
-    for (int32_t column = 0; column < TableauCount; ++column) {
-        const ContainerRef tableau(ContainerType::Tableau, column);
-        if (IsPossibleToPut(state, from, tableau, card))
-            destinations.push_back(tableau);
-    }
+    // IsPossibleToPut over foundations 0 to 3 and then columns 0 to 6, without its lookups, since hints
+    // and autocomplete ask this for many cards per step: of the foundations only the card's own can pass
+    // (the others fail the suit test), and only when nothing lies on the card.
+    const int32_t id = GameContainer::SuitToFoundationId(card.Suit);
+    if (onTop && id >= 0 && FitsFoundation(state.Foundations[static_cast<size_t>(id)], card))
+        destinations.emplace_back(ContainerType::Foundation, id);
+    for (int32_t column = 0; column < TableauCount; ++column)
+        if (FitsColumn(state.Tableau[static_cast<size_t>(column)], card))
+            destinations.emplace_back(ContainerType::Tableau, column);
     return destinations;
 }
 

@@ -22,7 +22,7 @@ struct GameRules {
 
     // A shuffled deal: column c holds c + 1 cards with the top one face up, the stock the other 24.
     static GameState NewGameRandom();
-    // A deal built to be winnable most of the time (see the .cpp). WinningDeal is true.
+    // A deal biased towards a winnable game (see the .cpp); a bias, not a guarantee. WinningDeal is true.
     static GameState NewGameWinning();
 
     // Every foundation holds RanksCount cards.

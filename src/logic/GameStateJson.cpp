@@ -235,6 +235,10 @@ std::optional<GameState> GameStateJson::FromJson(const engine::Json& json, std::
         if (error)
             *error = bad.what();
         return std::nullopt;
+    } catch (const nlohmann::json::exception& bad) { // not expected: every value is type-checked first
+        if (error)
+            *error = bad.what();
+        return std::nullopt;
     }
 }
 

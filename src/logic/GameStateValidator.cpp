@@ -91,9 +91,12 @@ std::optional<std::string> CheckCardsOnceEach(const GameState& state)
     return std::nullopt;
 }
 
-std::optional<std::string> CheckOpenCards(const GameState& state)
+using FaceUpMask = std::array<bool, GameRules::CardsCount>;
+
+// The face-up set as one flag per card, so the checks below look a face up in constant time.
+std::optional<std::string> BuildFaceUpMask(const GameState& state, FaceUpMask& open)
 {
-    std::array<bool, GameRules::CardsCount> open{};
+    open.fill(false);
     for (Card card : state.OpenCards) {
         if (!IsValidCard(card))
             return fmt::format("the face-up cards hold {}, which is no card", Name(card));
@@ -103,17 +106,18 @@ std::optional<std::string> CheckOpenCards(const GameState& state)
     return std::nullopt;
 }
 
-std::optional<std::string> CheckFaces(const GameState& state)
+// Called once every pile is known to hold valid cards only.
+std::optional<std::string> CheckFaces(const GameState& state, const FaceUpMask& open)
 {
     for (Card card : state.Hand)
-        if (GameCommon::IsOpen(state, card))
+        if (open[CardIndex(card)])
             return fmt::format("stock card {} is face up", card.ToString());
     for (Card card : state.Waste)
-        if (!GameCommon::IsOpen(state, card))
+        if (!open[CardIndex(card)])
             return fmt::format("waste card {} is face down", card.ToString());
     for (int32_t id = 0; id < GameRules::SuitsCount; ++id)
         for (Card card : state.Foundations[static_cast<size_t>(id)])
-            if (!GameCommon::IsOpen(state, card))
+            if (!open[CardIndex(card)])
                 return fmt::format("card {} on Foundation{} is face down", card.ToString(), id);
     return std::nullopt;
 }
@@ -133,17 +137,17 @@ std::optional<std::string> CheckFoundations(const GameState& state)
     return std::nullopt;
 }
 
-std::optional<std::string> CheckColumns(const GameState& state)
+std::optional<std::string> CheckColumns(const GameState& state, const FaceUpMask& open)
 {
     for (int32_t column = 0; column < GameRules::TableauCount; ++column) {
         const CardPile& pile = state.Tableau[static_cast<size_t>(column)];
         if (pile.Count() == 0)
             continue;
-        const int32_t firstOpen = GameCommon::GetFirstOpen(state, pile);
+        const int32_t firstOpen = pile.FindIndex([&open](Card card) { return open[CardIndex(card)]; });
         if (firstOpen < 0)
             return fmt::format("the top card {} of Tableau{} is face down", pile.PeekLast().ToString(), column);
         for (int32_t index = firstOpen + 1; index < pile.Count(); ++index) {
-            if (!GameCommon::IsOpen(state, pile[index]))
+            if (!open[CardIndex(pile[index])])
                 return fmt::format("card {} of Tableau{} is face down above a face-up card", pile[index].ToString(),
                     column);
             if (!GameRules::IsPossibleToPutInTableau(pile[index - 1], pile[index]))
@@ -199,13 +203,14 @@ std::optional<std::string> GameStateValidator::CheckPiles(const GameState& state
 {
     if (auto problem = CheckCardsOnceEach(state))
         return problem;
-    if (auto problem = CheckOpenCards(state))
+    FaceUpMask open;
+    if (auto problem = BuildFaceUpMask(state, open))
         return problem;
-    if (auto problem = CheckFaces(state))
+    if (auto problem = CheckFaces(state, open))
         return problem;
     if (auto problem = CheckFoundations(state))
         return problem;
-    return CheckColumns(state);
+    return CheckColumns(state, open);
 }
 
 std::optional<std::string> GameStateValidator::CheckDealtPosition(const GameState& state)

@@ -80,7 +80,7 @@ TEST(JsonTest, MissingKeysAndWrongTypesKeepDefaults)
 
 TEST(JsonTest, TextThatIsNotAnObjectGivesNoRecord)
 {
-    for (const char* text : {"", "{", "[1]", "12", "garbage"}) {
+    for (const char* text : {"", "{", "[1]", "12", "garbage", R"({"Stats":{"Share":1e400}})"}) {
         SCOPED_TRACE(text);
         std::string error;
         EXPECT_FALSE(engine::RecordFromText<sample::Outer>(text, &error).has_value());

@@ -1,6 +1,7 @@
 #include "logic/GameRules.h"
 
 #include "engine/base/Random.h"
+#include "logic/CardHelper.h"
 #include "logic/GameCommon.h"
 #include "logic/GameContainer.h"
 #include "logic/GameHints.h"
@@ -131,6 +132,39 @@ TEST(GameRulesTest, DealsDependOnlyOnTheGenerator)
     engine::Random::Seed(314);
     EXPECT_EQ(GameRules::NewGameWinning(), first);
     EXPECT_NE(first, second);
+}
+
+TEST(GameRulesTest, DestinationsAreTheAllowedPilesInContractOrder)
+{
+    // Over positions of real play: the destinations of every card are exactly the piles IsPossibleToPut
+    // allows, foundations 0 to 3 then columns 0 to 6, apart from the cards that are never played (under the
+    // top of the waste or of a foundation) and the stock, whose cards only go to the waste.
+    const std::vector<ContainerRef> order = Refs({"Foundation0", "Foundation1", "Foundation2", "Foundation3",
+        "Tableau0", "Tableau1", "Tableau2", "Tableau3", "Tableau4", "Tableau5", "Tableau6"});
+    for (uint64_t seed = 1; seed <= 10; ++seed) {
+        engine::Random::Seed(seed);
+        GameState state = seed % 2 ? GameRules::NewGameRandom() : GameRules::NewGameWinning();
+        for (int round = 0; round < 12; ++round) {
+            PlayHints(state, 10);
+            for (klondike::CardRank rank : klondike::CardHelper::AllRanks()) {
+                for (klondike::CardSuit suit : klondike::CardHelper::AllSuits()) {
+                    const Card card(rank, suit);
+                    const ContainerRef from = klondike::GameContainer::FindContainerRefFor(state, card);
+                    const CardPile& pile = *klondike::GameContainer::GetContainer(state, from);
+                    Destinations expected;
+                    if (from.Type == ContainerType::Hand) {
+                        expected = Refs({"Waste"});
+                    } else if (from.Type == ContainerType::Tableau || pile.PeekLast() == card) {
+                        for (ContainerRef to : order)
+                            if (GameRules::IsPossibleToPut(state, from, to, card))
+                                expected.push_back(to);
+                    }
+                    ASSERT_EQ(GameRules::GetPossibleDestinations(state, card), expected)
+                        << card.ToString() << " on " << from.ToString() << "\n" << state.ToString();
+                }
+            }
+        }
+    }
 }
 
 TEST(GameRulesTest, EmptyColumnAcceptsAKingFromAnywhereAndNothingElse)

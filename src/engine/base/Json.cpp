@@ -67,7 +67,7 @@ std::optional<Json> ParseJson(std::string_view text, std::string* error)
 {
     try {
         return Json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) { // a syntax error, or a number too large (1e400)
         if (error)
             *error = e.what();
         return std::nullopt;

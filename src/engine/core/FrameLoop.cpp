@@ -1,0 +1,33 @@
+#include "engine/core/FrameLoop.h"
+
+#include "engine/base/SettingsStore.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+void FrameLoop::BeginFrame(float realSeconds)
+{
+    Time::BeginFrame(realSeconds);
+}
+
+void FrameLoop::Update()
+{
+    Lifecycle::RunStarts();
+    Lifecycle::RunUpdates();
+    Lifecycle::EndFrame();
+}
+
+void FrameLoop::FinishFrame()
+{
+    SettingsStore::Main().WriteIfChanged();
+}
+
+void FrameLoop::Step(float realSeconds)
+{
+    BeginFrame(realSeconds);
+    Update();
+    FinishFrame();
+}
+
+} // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// The frame clock. The frame loop advances it once per frame, with the real time that passed or, for
+// tests and scripted runs, a fixed step. A frame after a stall counts at most MaxDeltaTime.
+class Time {
+public:
+    static constexpr float MaxDeltaTime = 0.25f;
+
+    // Seconds the current frame advanced the game (0 before the first frame).
+    static float DeltaTime();
+    // Seconds of game time since the start.
+    static double TimeSinceStart();
+    // Frames begun since the start; the first frame is 1.
+    static int64_t FrameCount();
+
+    // Frames per second the window loop aims for; 60 unless set.
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+
+    // With a fixed step every frame advances exactly that much, whatever the real time.
+    static void SetFixedDeltaTime(float seconds); // 0 turns the fixed step off
+    static float FixedDeltaTime();
+
+    // Called by the frame loop at the start of each frame with the real seconds since the last one.
+    static void BeginFrame(float realSeconds);
+    // Back to the state of a fresh process (tests).
+    static void Reset();
+};
+
+} // namespace engine
