@@ -1,8 +1,8 @@
 #include "logic/SolverReplay.h"
 
-#include "logic/GameCommon.h"
 #include "logic/GameContainer.h"
 #include "logic/GameRules.h"
+#include "logic/PositionText.h"
 
 #include <algorithm>
 #include <string>
@@ -10,25 +10,6 @@
 
 namespace klondike::solver {
 namespace {
-
-// The piles with each card's face: two states with the same text are the same position.
-std::string PositionText(const GameState& state)
-{
-    std::string text;
-    auto add = [&](const CardPile& pile) {
-        for (Card card : pile)
-            text += static_cast<char>('A' + static_cast<int>(card.Rank) * 8 + static_cast<int>(card.Suit) * 2
-                + (GameCommon::IsOpen(state, card) ? 1 : 0));
-        text += '|';
-    };
-    for (const CardPile& pile : state.Foundations)
-        add(pile);
-    for (const CardPile& pile : state.Tableau)
-        add(pile);
-    add(state.Hand);
-    add(state.Waste);
-    return text;
-}
 
 // Keeps the moves that lead from the start to a position, leaving out every stretch that comes back
 // to a position met before (a card moved there and back, a pass through the stock that changed
