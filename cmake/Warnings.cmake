@@ -3,6 +3,12 @@ function(klondike_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor)
   if(KLONDIKE_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
+    # GCC 12 reports out-of-bounds copies inside std::string that cannot happen (GCC bugs 105329 and
+    # 105651), more often once headers are precompiled; they stay visible but do not fail the build.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+      target_compile_options(${target} PRIVATE
+        -Wno-error=array-bounds -Wno-error=stringop-overflow -Wno-error=stringop-overread -Wno-error=restrict)
+    endif()
   endif()
 endfunction()
 
@@ -30,6 +36,7 @@ function(klondike_library name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_LINK})
     klondike_warnings(${name})
+    target_precompile_headers(${name} PRIVATE <nlohmann/json.hpp> <string> <vector> <memory> <functional>)
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)

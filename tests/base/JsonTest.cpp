@@ -69,13 +69,15 @@ TEST(JsonTest, RecordRoundTrips)
 TEST(JsonTest, MissingKeysAndWrongTypesKeepDefaults)
 {
     const auto record = engine::RecordFromText<sample::Outer>(
-        R"({"Flag":"yes","Tags":[1,2],"Stats":{"Count":"many","Share":2.5},"Unknown":1})");
+        R"({"Flag":"yes","Tags":[1,2],"Tint":true,"Stats":{"Count":"many","Share":2.5},"Big":false,"Unknown":1})");
     ASSERT_TRUE(record);
     EXPECT_TRUE(record->Flag);
     EXPECT_TRUE(record->Tags.empty());
     EXPECT_FALSE(record->Name.has_value());
     EXPECT_EQ(record->Stats.Count, 0);
     EXPECT_FLOAT_EQ(record->Stats.Share, 2.5f);
+    EXPECT_EQ(record->Tint, sample::Colour::Green);
+    EXPECT_EQ(record->Big, 0);
 }
 
 TEST(JsonTest, TextThatIsNotAnObjectGivesNoRecord)

@@ -136,6 +136,8 @@ TEST(SettingsStoreTest, KillDuringWritesNeverLeavesABrokenFile)
     TempFolder folder;
     for (int round = 0; round < 8; ++round) {
         SCOPED_TRACE(round);
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -145,9 +147,16 @@ TEST(SettingsStoreTest, KillDuringWritesNeverLeavesABrokenFile)
                 store.SetString("Counter", std::to_string(i));
                 store.SetString("Payload", big + std::to_string(i));
                 store.Flush();
+                if (i == 0 && write(ready[1], "1", 1) != 1)
+                    _exit(1);
             }
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(30 + round * 7));
+        // Wait for the first complete write, so the kill always lands among writes, also on a busy machine.
+        char byte = 0;
+        ASSERT_EQ(read(ready[0], &byte, 1), 1);
+        close(ready[0]);
+        close(ready[1]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10 + round * 7));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);

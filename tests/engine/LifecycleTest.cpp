@@ -83,7 +83,6 @@ TEST_F(LifecycleTest, RuntimeObjectAwakensAtOnceAndStartsNextFrame)
     journal.clear();
     RunFrame();
     journal.clear();
-    journal.clear();
     RunFrame();
     EXPECT_EQ(journal, (std::vector<std::string>{"r.Update", ".Update"}));
 }
@@ -100,6 +99,21 @@ TEST_F(LifecycleTest, InactiveObjectWaitsForActivation)
     RunFrame();
     parent->SetActive(false);
     EXPECT_EQ(journal, (std::vector<std::string>{"c.Awake", "c.OnEnable", "c.Start", "c.Update", "c.OnDisable"}));
+}
+
+TEST_F(LifecycleTest, ObjectActivatedWhileATemplateIsBuiltAwakensWithTheTemplate)
+{
+    GameObject* dormant = GameObject::Create("Dormant");
+    dormant->SetActive(false);
+    AddRecorder(dormant, "dormant");
+    GameObject::Instantiate([dormant](GameObject* parent) {
+        GameObject* fresh = GameObject::Create("Fresh", parent);
+        AddRecorder(fresh, "fresh");
+        dormant->SetActive(true);
+        EXPECT_TRUE(journal.empty()) << "no hook runs inside the build step";
+        return fresh;
+    });
+    EXPECT_EQ(journal, (std::vector<std::string>{"fresh.Awake", "fresh.OnEnable", "dormant.Awake", "dormant.OnEnable"}));
 }
 
 TEST_F(LifecycleTest, DestroyIsDeferredAndStopsUpdatesAtOnce)

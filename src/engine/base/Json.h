@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -45,6 +46,10 @@ bool ReadField(const Json& object, const char* key, T& field)
     auto it = object.find(key);
     if (it == object.end())
         return false;
+    // nlohmann turns true into 1 for a number; a record reads that as the wrong type instead.
+    if constexpr ((std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>)
+        if (!it->is_number())
+            return false;
     try {
         T value = it->template get<T>();
         field = std::move(value);

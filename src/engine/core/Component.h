@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 
 #include <cstddef>
+#include <utility>
 
 namespace engine {
 
@@ -30,6 +32,12 @@ public:
     // Destroy() was called on the component or its object; it gets no further Update.
     bool IsBeingDestroyed() const;
 
+    // Routines of this component (see Routine.h): they stop when it is destroyed or its object becomes
+    // inactive. StopRoutine stops any started routine, whichever component owns it.
+    RoutineHandle StartRoutine(Routine routine) { return Routines::Start(*this, std::move(routine)); }
+    void StopRoutine(RoutineHandle handle) { Routines::Stop(handle); }
+    void StopAllRoutines() { Routines::StopAll(*this); }
+
 protected:
     Component() = default;
 
@@ -44,6 +52,7 @@ protected:
 private:
     friend class GameObject;
     friend class Lifecycle;
+    friend class Routines;
 
     GameObject* owner = nullptr;
     bool enabled = true;
@@ -53,6 +62,7 @@ private:
     bool destroyRequested = false;
     bool destroyed = false;
     size_t creationIndex = 0; // place in the creation-order list of every component
+    int routineCount = 0;     // routines started for it that are still running
 };
 
 } // namespace engine

@@ -1,8 +1,10 @@
 #include "engine/core/FrameLoop.h"
 
 #include "engine/base/SettingsStore.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/Tween.h"
 
 namespace engine {
 
@@ -15,6 +17,8 @@ void FrameLoop::Update()
 {
     Lifecycle::RunStarts();
     Lifecycle::RunUpdates();
+    Routines::Update();
+    Tweens::Update(Time::DeltaTime());
     Lifecycle::EndFrame();
 }
 

@@ -32,8 +32,13 @@ GameObject* GameObject::Create(std::string objectName, GameObject* parent)
 
 GameObject* GameObject::Instantiate(const Template& objectTemplate, GameObject* parent)
 {
-    BuildScope scope;
-    return objectTemplate(parent);
+    Ref<GameObject> built;
+    {
+        BuildScope scope;
+        built = objectTemplate(parent);
+    }
+    // The hooks ran as the scope closed; one of them may have destroyed the new object (a duplicate singleton).
+    return built.Get();
 }
 
 void GameObject::Destroy(GameObject* object)

@@ -27,7 +27,8 @@ public:
     // A new empty, active object under parent, or a root of the open scene when parent is nullptr.
     static GameObject* Create(std::string name, GameObject* parent = nullptr);
     // Builds an object from a template. The components it adds get Awake and OnEnable after the whole
-    // template has been built, so the builder's field values are in place when they run.
+    // template has been built, so the builder's field values are in place when they run. Returns nullptr
+    // when one of those hooks destroyed the new object.
     static GameObject* Instantiate(const Template& objectTemplate, GameObject* parent = nullptr);
 
     // Destroys the object with its children at the end of the frame; from now on its components get no

@@ -59,6 +59,7 @@ struct Color {
 };
 
 constexpr float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+constexpr Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
 constexpr Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
 constexpr Color Lerp(Color a, Color b, float t)
 {

@@ -1,6 +1,8 @@
 #include "engine/core/Scene.h"
 
 #include "engine/base/Log.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Tween.h"
 
 #include <algorithm>
 #include <map>
@@ -153,6 +155,8 @@ void SceneManager::Shutdown()
                 Lifecycle::DestroyNow(object);
     }
     Lifecycle::CompactComponents();
+    Routines::StopEverything();
+    Tweens::KillAll();
     w.active = std::make_unique<Scene>("");
     w.builders.clear();
     w.pendingLoad.reset();
@@ -199,8 +203,12 @@ void Lifecycle::Activate(Component* component)
         return;
     Ref<Component> self(component);
     if (!component->awoken) {
-        if (TheWorld().buildDepth > 0)
-            return; // the closing build step activates it
+        if (TheWorld().buildDepth > 0) {
+            // The closing build step activates it; it may not be on that step's list yet (an object built
+            // earlier that becomes active while a template is being built).
+            TheWorld().pendingAwake.emplace_back(component);
+            return;
+        }
         component->awoken = true;
         component->Awake();
         if (!self)
@@ -244,9 +252,13 @@ void Lifecycle::DeactivateTree(GameObject& object)
     std::vector<Ref<Component>> components;
     for (const auto& c : object.components)
         components.emplace_back(c.get());
-    for (const Ref<Component>& ref : components)
+    for (const Ref<Component>& ref : components) {
+        // An inactive object runs no routines, those of disabled components included.
+        if (Component* c = ref.Get())
+            Routines::StopAll(*c);
         if (Component* c = ref.Get())
             Deactivate(c);
+    }
     std::vector<Ref<GameObject>> children;
     for (Transform* child : object.transform.Children())
         children.emplace_back(&child->Owner());
@@ -347,7 +359,9 @@ void Lifecycle::RunDestroyHooks(GameObject& object)
         Component* c = ref.Get();
         if (!c || c->destroyed)
             continue;
-        Deactivate(c);
+        Routines::StopAll(*c);
+        if (ref.Get())
+            Deactivate(c);
         if (ref.Get() && c->awoken)
             c->OnDestroy();
         if (ref.Get()) {
@@ -399,7 +413,9 @@ void Lifecycle::DestroyNow(GameObject* object)
 void Lifecycle::DestroyComponentNow(Component* component)
 {
     Ref<Component> self(component);
-    Deactivate(component);
+    Routines::StopAll(*component);
+    if (self)
+        Deactivate(component);
     if (self && component->awoken)
         component->OnDestroy();
     if (!self)

@@ -61,7 +61,8 @@ public:
         return all.empty() ? nullptr : all.front();
     }
 
-    // Destroys every object of every scene, with their hooks, and forgets the registered builders.
+    // Destroys every object of every scene, with their hooks, stops every routine and kills every tween,
+    // and forgets the registered builders.
     static void Shutdown();
 
 private:

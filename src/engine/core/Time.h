@@ -9,6 +9,10 @@ namespace engine {
 class Time {
 public:
     static constexpr float MaxDeltaTime = 0.25f;
+    // Seconds by which a sum of frame steps may miss a duration and still count as having reached it:
+    // float steps never add up exactly (three steps of 0.1 fall short of 0.3), and a routine or tween of
+    // 0.3 s must end in the third frame of 0.1 s.
+    static constexpr double Tolerance = 1e-5;
 
     // Seconds the current frame advanced the game (0 before the first frame).
     static float DeltaTime();

@@ -1,0 +1,63 @@
+// The game's entry point. The engine's Application owns the command line, the window and the frame
+// loop, and finds the resources (--resources, else the build tree's) and the language (--lang, else the
+// device's); the game adds its scenes, scripted play's view of the table, and a check of its configuration that refuses to start on
+// files the game cannot run with.
+#include "data/ConfigCheck.h"
+#include "round/GameScriptBridge.h"
+#include "round/SceneLoader.h"
+#include "scenes/GameScene.h"
+
+#include "engine/app/Application.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/base/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/input/Input.h"
+#include "engine/script/ScriptPlayer.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+// Every problem of the configuration is logged; an error stops the start.
+void CheckConfiguration(const std::filesystem::path& resources)
+{
+    const std::vector<klondike::ConfigProblem> problems = klondike::ConfigCheck::Run(resources);
+    for (const klondike::ConfigProblem& problem : problems) {
+        if (problem.Level == klondike::ConfigProblem::Severity::Error)
+            engine::Log::Error(problem.ToString());
+        else
+            engine::Log::Info(problem.ToString());
+    }
+    if (klondike::ConfigCheck::HasErrors(problems))
+        throw std::runtime_error("The game cannot start with the configuration in " + resources.string());
+}
+
+void SetUpGame(engine::Application& application)
+{
+    const std::filesystem::path resources = engine::Resources::Root();
+    CheckConfiguration(resources);
+    engine::AudioClip::RegisterLoader(); // sounds by path
+
+    engine::Input::Install(application);        // pointers, the back key, the gyroscope
+    engine::ScriptPlayer::Install(application); // --script FILE|-
+    static klondike::GameScriptBridge bridge;
+    engine::ScriptGameBridge::Register(&bridge);
+
+    klondike::scene::RegisterGameScene();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    engine::Application::Config config;
+    config.title = "Klondike";
+    // Until the consent screen joins the game, it opens straight onto the table.
+    config.defaultScene = klondike::SceneLoader::GameScene;
+    config.prefOrganization = "Klondike";
+    config.prefApplication = "Klondike";
+    config.setup = &SetUpGame;
+    return engine::RunApplication(argc, argv, std::move(config));
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+namespace engine {
+
+// The ways up that automatic rotation may turn the display to.
+struct PermittedOrientations {
+    bool Portrait = true;
+    bool PortraitUpsideDown = false;
+    bool LandscapeLeft = true;
+    bool LandscapeRight = true;
+
+    bool operator==(const PermittedOrientations&) const = default;
+    bool AllowsPortrait() const { return Portrait || PortraitUpsideDown; }
+    bool AllowsLandscape() const { return LandscapeLeft || LandscapeRight; }
+};
+
+// Screen orientation control. On Android SDL turns the permitted set into the activity's requested
+// orientation (SDL_HINT_ORIENTATIONS); a desktop window is turned by resizing it, so there the set only
+// answers whether a simulated turn (scripted play's rotate) is allowed. Main thread only.
+class ScreenOrientation {
+public:
+    // Permits these orientations from now on, with automatic rotation among them. A set that permits
+    // nothing keeps the display as it is; it is stored as given.
+    static void SetPermitted(PermittedOrientations permitted);
+    static PermittedOrientations Permitted();
+    // Whether a turn to portrait (true) or to landscape (false) is permitted now.
+    static bool Permits(bool portrait);
+    // Back to the state of a fresh process (tests).
+    static void Reset();
+};
+
+} // namespace engine

@@ -1,0 +1,126 @@
+#include "engine/ui/GlyphAtlas.h"
+
+#include "engine/base/Log.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/SdlHandles.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+constexpr int Padding = 1; // transparent texels around each glyph, so filtering never bleeds a neighbour in
+
+RectInt Union(const std::optional<RectInt>& a, const RectInt& b)
+{
+    if (!a)
+        return b;
+    const int x = std::min(a->x, b.x);
+    const int y = std::min(a->y, b.y);
+    return {x, y, std::max(a->XMax(), b.XMax()) - x, std::max(a->YMax(), b.YMax()) - y};
+}
+
+} // namespace
+
+GlyphAtlas& GlyphAtlas::Instance()
+{
+    static GlyphAtlas atlas;
+    return atlas;
+}
+
+std::optional<RectInt> GlyphAtlas::Place(Page& page, int width, int height)
+{
+    const int w = width + Padding;
+    const int h = height + Padding;
+    if (page.cursorX + w > PageSize) {
+        page.shelfY += page.shelfHeight;
+        page.shelfHeight = 0;
+        page.cursorX = 0;
+    }
+    if (page.shelfY + h > PageSize)
+        return std::nullopt;
+    const RectInt place{page.cursorX + Padding, page.shelfY + Padding, width, height};
+    page.cursorX += w;
+    page.shelfHeight = std::max(page.shelfHeight, h);
+    return place;
+}
+
+std::optional<GlyphSlot> GlyphAtlas::Add(SDL_Surface& glyph, RectInt crop)
+{
+    if (crop.width <= 0 || crop.height <= 0 || crop.x < 0 || crop.y < 0 || crop.XMax() > glyph.w
+        || crop.YMax() > glyph.h || crop.width + 2 * Padding > PageSize || crop.height + 2 * Padding > PageSize)
+        return std::nullopt;
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(&glyph, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) {
+        Log::Error(fmt::format("A glyph could not be converted: {}", SDL_GetError()));
+        return std::nullopt;
+    }
+
+    std::optional<RectInt> place;
+    int pageIndex = static_cast<int>(pages.size()) - 1;
+    if (pageIndex >= 0)
+        place = Place(pages.back(), crop.width, crop.height);
+    if (!place) {
+        Page fresh;
+        fresh.rgba.assign(static_cast<size_t>(PageSize) * PageSize * 4, 0);
+        pages.push_back(std::move(fresh));
+        pageIndex = static_cast<int>(pages.size()) - 1;
+        place = Place(pages.back(), crop.width, crop.height);
+    }
+    Page& page = pages.back();
+
+    SDL_LockSurface(rgba.get());
+    for (int y = 0; y < crop.height; ++y) {
+        const auto* source = static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(crop.y + y) * rgba->pitch
+            + static_cast<ptrdiff_t>(crop.x) * 4;
+        uint8_t* target = page.rgba.data() + (static_cast<size_t>(place->y + y) * PageSize + static_cast<size_t>(place->x)) * 4;
+        for (int x = 0; x < crop.width; ++x) {
+            // White, with the glyph's coverage as alpha: the label's colour tints it when drawn.
+            target[x * 4 + 0] = 255;
+            target[x * 4 + 1] = 255;
+            target[x * 4 + 2] = 255;
+            target[x * 4 + 3] = source[x * 4 + 3];
+        }
+    }
+    SDL_UnlockSurface(rgba.get());
+    page.dirty = Union(page.dirty, *place);
+    return GlyphSlot{pageIndex, *place};
+}
+
+const Texture* GlyphAtlas::PageTexture(int index)
+{
+    if (index < 0 || index >= static_cast<int>(pages.size()))
+        return nullptr;
+    RenderDevice* device = RenderDevice::Current();
+    if (!device)
+        return nullptr;
+    Page& page = pages[static_cast<size_t>(index)];
+    if (!page.texture || !page.texture->IsValid() || page.device != device) {
+        page.texture = std::make_unique<Texture>(
+            Texture::FromPixels(PageSize, PageSize, page.rgba, fmt::format("Glyphs{}", index)));
+        page.device = device;
+        page.dirty.reset();
+        return page.texture->IsValid() ? page.texture.get() : nullptr;
+    }
+    if (page.dirty) {
+        // SDL_UpdateTexture takes texels in the texture's own format.
+        Uint32 format = 0;
+        SDL_QueryTexture(page.texture->Handle(), &format, nullptr, nullptr, nullptr);
+        const RectInt& r = *page.dirty;
+        std::vector<uint8_t> converted(static_cast<size_t>(r.width) * static_cast<size_t>(r.height) * 4);
+        const uint8_t* source = page.rgba.data() + (static_cast<size_t>(r.y) * PageSize + static_cast<size_t>(r.x)) * 4;
+        SDL_ConvertPixels(r.width, r.height, SDL_PIXELFORMAT_RGBA32, source, PageSize * 4, format, converted.data(),
+            r.width * 4);
+        const SDL_Rect rect{r.x, r.y, r.width, r.height};
+        if (SDL_UpdateTexture(page.texture->Handle(), &rect, converted.data(), r.width * 4) != 0)
+            Log::Error(fmt::format("The glyph page {} could not be updated: {}", index, SDL_GetError()));
+        page.texture->MarkContentChanged();
+        page.dirty.reset();
+    }
+    return page.texture.get();
+}
+
+} // namespace engine

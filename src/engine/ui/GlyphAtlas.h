@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/render/Rect.h"
+#include "engine/render/Texture.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+class RenderDevice;
+
+// Where a glyph's picture lies: a page of the atlas and its texels there (origin top-left).
+struct GlyphSlot {
+    int page = -1;
+    RectInt texels;
+};
+
+// The pictures of every glyph any label has drawn, white with the coverage in alpha, packed on shelves into
+// pages of 1024 x 1024 texels, so the text of a whole canvas draws from one or two textures. The pages are
+// kept in memory; their textures are made, or brought up to date, only when drawing asks for them, and
+// made afresh on a new render device. Process-wide; main thread only.
+class GlyphAtlas {
+public:
+    static constexpr int PageSize = 1024;
+
+    static GlyphAtlas& Instance();
+
+    // Copies the part `crop` of a rendered glyph (any SDL pixel format; its alpha is the coverage) into a
+    // free place. Nothing for an empty or oversized part.
+    std::optional<GlyphSlot> Add(SDL_Surface& glyph, RectInt crop);
+
+    // The texture of a page, uploaded as it is now; nullptr without a render device.
+    const Texture* PageTexture(int page);
+    int PageCount() const { return static_cast<int>(pages.size()); }
+
+private:
+    struct Page {
+        std::vector<uint8_t> rgba; // PageSize x PageSize texels
+        int shelfY = 0;            // top of the open shelf
+        int shelfHeight = 0;
+        int cursorX = 0;
+        std::optional<RectInt> dirty; // changed since the texture was last uploaded
+        std::unique_ptr<Texture> texture;
+        RenderDevice* device = nullptr; // the device the texture was made on
+    };
+
+    std::optional<RectInt> Place(Page& page, int width, int height);
+
+    std::vector<Page> pages;
+};
+
+} // namespace engine

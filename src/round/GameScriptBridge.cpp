@@ -1,0 +1,209 @@
+#include "round/GameScriptBridge.h"
+
+#include "data/GameData.h"
+#include "logic/CardHelper.h"
+#include "logic/GameContainer.h"
+#include "logic/GameStateJson.h"
+#include "round/Hud.h"
+#include "round/RoundController.h"
+#include "table/CardView.h"
+#include "table/CardViewManager.h"
+#include "table/OrientationManager.h"
+#include "table/ResetHandButton.h"
+#include "table/TableView.h"
+#include "table/WorldRect.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/render/Screen.h"
+#include "engine/render/ScreenOrientation.h"
+#include "engine/ui/Text.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace klondike {
+namespace {
+
+// Less of a card than this (world units) left uncovered cannot be pressed.
+constexpr float SmallestStrip = 0.05f;
+
+struct Table {
+    RoundController& round;
+    CardViewManager& views;
+    TableView& layout;
+};
+
+Table OpenTable()
+{
+    RoundController* round = RoundController::Instance();
+    CardViewManager* views = CardViewManager::Instance();
+    TableView* layout = TableView::Instance();
+    if (!round || !views || !views->HasDeck() || !layout || !round->HasRound())
+        throw std::runtime_error("the game scene is not open");
+    return {*round, *views, *layout};
+}
+
+engine::Vec2 CardSize(const CardView& view)
+{
+    if (const auto* collider = dynamic_cast<const engine::BoxCollider2D*>(view.Collider))
+        return collider->Size();
+    return {2.0f, 2.8f};
+}
+
+// The centre of the part of `view` that `above` (the next card of the pile) leaves uncovered, or none
+// when it covers the card.
+std::optional<engine::Vec2> UncoveredCentre(const CardView& view, const CardView* above)
+{
+    const engine::Vec2 pos = view.GetTransform().Position().XY();
+    if (!above)
+        return pos;
+    const engine::Vec2 size = CardSize(view);
+    const engine::Vec2 step = above->GetTransform().Position().XY() - pos;
+    if (std::fabs(step.y) >= std::fabs(step.x)) {
+        const float strip = std::min(std::fabs(step.y), size.y);
+        if (strip < SmallestStrip)
+            return std::nullopt;
+        const float side = step.y < 0 ? 1.0f : -1.0f; // the card above lies lower: the top strip is free
+        return engine::Vec2{pos.x, pos.y + side * (size.y - strip) / 2};
+    }
+    const float strip = std::min(std::fabs(step.x), size.x);
+    if (strip < SmallestStrip)
+        return std::nullopt;
+    const float side = step.x < 0 ? 1.0f : -1.0f; // the card above lies to the left: the right strip is free
+    return engine::Vec2{pos.x + side * (size.x - strip) / 2, pos.y};
+}
+
+engine::Json CardsJson(const Table& table)
+{
+    engine::Json cards = engine::Json::object();
+    for (const CardView* view : table.views.All()) {
+        const engine::Vec3 pos = view->GetTransform().Position();
+        engine::Json entry = engine::Json::object();
+        entry["Pile"] = GameContainer::FindContainerRefFor(table.round.State, view->Card()).ToString();
+        entry["Open"] = view->IsOpen();
+        entry["Visible"] = view->IsVisible();
+        entry["State"] = static_cast<int32_t>(view->State());
+        entry["Shaking"] = view->IsShaking();
+        entry["X"] = pos.x;
+        entry["Y"] = pos.y;
+        entry["Z"] = pos.z;
+        cards[CardHelper::ToShortName(view->Card())] = std::move(entry);
+    }
+    return cards;
+}
+
+} // namespace
+
+std::optional<Card> GameScriptBridge::ParseCard(std::string_view name)
+{
+    for (CardRank rank : CardHelper::AllRanks())
+        for (CardSuit suit : CardHelper::AllSuits())
+            if (CardHelper::ToShortName(Card(rank, suit)) == name)
+                return Card(rank, suit);
+    return std::nullopt;
+}
+
+std::optional<ContainerRef> GameScriptBridge::ParsePile(std::string_view name)
+{
+    if (name == "Hand")
+        return ContainerRef(ContainerType::Hand);
+    if (name == "Waste")
+        return ContainerRef(ContainerType::Waste);
+    for (int32_t id = 0; id < 4; ++id)
+        if (name == ContainerRef(ContainerType::Foundation, id).ToString())
+            return ContainerRef(ContainerType::Foundation, id);
+    for (int32_t id = 0; id < 7; ++id)
+        if (name == ContainerRef(ContainerType::Tableau, id).ToString())
+            return ContainerRef(ContainerType::Tableau, id);
+    return std::nullopt;
+}
+
+engine::ScriptGameBridge::Target GameScriptBridge::CardTarget(const std::string& name)
+{
+    const Table table = OpenTable();
+    const std::optional<Card> card = ParseCard(name);
+    if (!card)
+        throw std::runtime_error(fmt::format("'{}' is not a card (write it as KH, TC, 2D, ...)", name));
+    const CardView& view = table.views.Get(*card);
+    const CardPile& pile = GameContainer::FindContainerFor(table.round.State, *card);
+    const int32_t index = pile.IndexOf(*card);
+    const CardView* above = index + 1 < pile.Count() ? &table.views.Get(pile[index + 1]) : nullptr;
+    const std::optional<engine::Vec2> point = UncoveredCentre(view, above);
+    if (!point)
+        throw std::runtime_error(fmt::format("the card {} lies wholly under {}", name, pile[index + 1].ToString()));
+    return {WorldRect::FromWorldToPixels({*point, 0}), &view.Owner()};
+}
+
+engine::ScriptGameBridge::Target GameScriptBridge::PileTarget(const std::string& name)
+{
+    const Table table = OpenTable();
+    const std::optional<ContainerRef> ref = ParsePile(name);
+    if (!ref)
+        throw std::runtime_error(fmt::format("'{}' is not a pile (Hand, Waste, Foundation0-3, Tableau0-6)", name));
+    const CardPile& pile = *GameContainer::GetContainer(table.round.State, *ref);
+    if (pile.Count() > 0) {
+        const CardView& top = table.views.Get(pile.PeekLast());
+        return {WorldRect::FromWorldToPixels(top.GetTransform().Position()), &top.Owner()};
+    }
+    if (ref->Type == ContainerType::Hand) {
+        const auto* button = engine::SceneManager::FindObjectOfType<ResetHandButton>();
+        const engine::Vec3 place = button ? button->GetTransform().Position() : table.layout.HandAnchor->Position();
+        return {WorldRect::FromWorldToPixels(place), button ? &button->Owner() : nullptr};
+    }
+    return {WorldRect::FromWorldToPixels(table.layout.GetContainerPos(table.round.State, *ref, -1)), nullptr};
+}
+
+bool GameScriptBridge::IsIdle()
+{
+    const RoundController* round = RoundController::Instance();
+    const CardViewManager* views = CardViewManager::Instance();
+    if (!round || !views)
+        return true;
+    // A scene that has not started yet has its deal still to come.
+    if (!round->HasRound() || round->IsAutoCompleteActive)
+        return false;
+    for (const CardView* view : views->All()) {
+        const CardViewState state = view->State();
+        if (state == CardViewState::Moving || state == CardViewState::LowMoving || view->IsAnimating())
+            return false;
+    }
+    return true;
+}
+
+engine::Json GameScriptBridge::Dump()
+{
+    engine::Json dump = engine::Json::object();
+    const RoundController* round = RoundController::Instance();
+    const bool open = round && round->HasRound();
+    dump["State"] = open ? GameStateJson::ToJson(round->State) : engine::Json(nullptr);
+    dump["Won"] = open && round->IsGameFinished();
+    dump["AutoComplete"] = open && round->IsAutoCompleteActive;
+    dump["Moves"] = open ? round->GetMovesCount() : 0;
+    dump["Time"] = open ? round->GetGameTime() : 0.0f;
+    dump["Coins"] = GameData::Coins();
+    dump["Panels"] = engine::Json::object();
+    dump["Scene"] = engine::SceneManager::ActiveScene().Name();
+    const OrientationManager* orientation = OrientationManager::Instance();
+    dump["Portrait"] = orientation ? orientation->IsPortrait() : engine::Screen::Width() < engine::Screen::Height();
+    if (const Hud* hud = engine::SceneManager::FindObjectOfType<Hud>()) {
+        engine::Json labels = engine::Json::object();
+        labels["Moves"] = hud->Moves ? hud->Moves->GetText() : std::string();
+        labels["Time"] = hud->Time ? hud->Time->GetText() : std::string();
+        dump["Hud"] = std::move(labels);
+    }
+    if (open && CardViewManager::Instance() && CardViewManager::Instance()->HasDeck())
+        dump["Cards"] = CardsJson(OpenTable());
+    return dump;
+}
+
+bool GameScriptBridge::CanRotate()
+{
+    const bool portraitNow = engine::Screen::Width() < engine::Screen::Height();
+    return engine::ScreenOrientation::Permits(!portraitNow);
+}
+
+} // namespace klondike

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "logic/Card.h"
+#include "logic/ContainerRef.h"
+
+#include "engine/script/ScriptGameBridge.h"
+
+#include <optional>
+#include <string_view>
+
+namespace klondike {
+
+// Scripted play's view of the game scene: where a card or a pile is to be pressed, whether the table is
+// at rest, what a dump shows and whether the device may turn. Outside the game scene the card and pile
+// commands fail, the table counts as idle and the dump's State is null.
+//
+// The dump is the line of scripted play ({"State", "Won", "AutoComplete", "Moves", "Time", "Coins",
+// "Panels", "Scene"}) followed by "Portrait" (the table's orientation), "Hud" (the texts of its "Moves"
+// and "Time" labels, as shown) and "Cards": each card view by its short name with its pile, face
+// ("Open"), "Visible", "State" (CardViewState), "Shaking" and world position "X", "Y", "Z".
+class GameScriptBridge : public engine::ScriptGameBridge {
+public:
+    // The centre of the card's uncovered part (the strip the card above it leaves free; the whole card on
+    // top of its pile), with the card's object as the receiver. Throws for an unknown card and for a card
+    // that lies wholly under another one.
+    Target CardTarget(const std::string& card) override;
+    // The place of the pile's top card, which is the receiver; on an empty stock the turn-over place,
+    // whose touch area is the receiver; on another empty pile the place its first card would take.
+    Target PileTarget(const std::string& pile) override;
+    // The round has started, no card view moves, turns or shakes, and autocomplete does not run.
+    bool IsIdle() override;
+    engine::Json Dump() override;
+    // The permitted orientations include the one the screen would turn to.
+    bool CanRotate() override;
+
+    // "KH" -> the King of Hearts; none for anything else.
+    static std::optional<Card> ParseCard(std::string_view name);
+    // "Tableau3", "Foundation0", "Waste", "Hand"; none for anything else.
+    static std::optional<ContainerRef> ParsePile(std::string_view name);
+};
+
+} // namespace klondike

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+class Button;
+class Text;
+} // namespace engine
+
+namespace klondike {
+
+// The bar of the game scene: the move count and the playing time of the running round, refreshed every
+// frame, and the buttons that undo the last step, perform a hint and start autocomplete. The autocomplete
+// button is shown exactly while autocomplete may start.
+class Hud : public engine::Component {
+public:
+    // Set in the scene.
+    engine::Text* Moves = nullptr;  // "<hud_moves> 07"
+    engine::Text* Time = nullptr;   // "<hud_time> 02:05"
+    engine::Button* Undo = nullptr;
+    engine::Button* Hint = nullptr;
+    engine::Button* AutoComplete = nullptr;
+
+    // "<hud_moves> NN": the count with at least two digits.
+    static std::string MovesText(int32_t moves);
+    // "<hud_time> mm:ss" of the round's time (whole hours are dropped).
+    static std::string TimeText(float seconds);
+
+    void OnUndo();
+    void OnHint();
+    void OnAutoComplete();
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    engine::Ref<engine::Button> undoButton; // the buttons subscribed to, for unsubscribing
+    engine::Ref<engine::Button> hintButton;
+    engine::Ref<engine::Button> autoCompleteButton;
+    engine::EventToken undoClick;
+    engine::EventToken hintClick;
+    engine::EventToken autoCompleteClick;
+};
+
+} // namespace klondike

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "logic/GameCardMove.h"
+#include "logic/GameState.h"
+
+#include <functional>
+#include <optional>
+
+namespace klondike {
+
+// Where the round controller takes its new deals and its hints from. The defaults are the rules' own:
+// GameRules::NewGameWinning, GameRules::NewGameRandom and GameHints::GetNextMove. A generator of deals
+// proven winnable, or a hint backed by a solver, is put in place once at start-up (before the game scene
+// opens) with Set; the controller never knows which it uses. Main thread only.
+struct RoundSources {
+    using Deal = std::function<GameState()>;
+    using Hint = std::function<std::optional<GameCardMove>(const GameState&)>;
+
+    Deal NewWinning; // a deal made to be winnable; its WinningDeal is true
+    Deal NewRandom;  // a shuffled deal
+    Hint NextHint;   // the move to suggest, or none
+
+    // The sources in use; every one that is empty falls back to the rules' own.
+    static const RoundSources& Current();
+    static void Set(RoundSources sources);
+    // Back to the rules' own (tests).
+    static void Reset();
+};
+
+} // namespace klondike

@@ -1,0 +1,46 @@
+#include "scenes/GameScene.h"
+
+#include "round/GameInitializer.h"
+#include "round/RoundController.h"
+#include "round/SceneLoader.h"
+#include "scenes/GameSceneSettings.h"
+#include "services/MainThread.h"
+#include "table/DragManager.h"
+#include "table/OrientationManager.h"
+#include "themes/ThemeController.h"
+#include "ui/SoundsManager.h"
+
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+
+namespace klondike::scene {
+
+engine::GameObject* BuildCamera()
+{
+    engine::GameObject* object = engine::GameObject::Create("Main Camera");
+    object->GetTransform().SetPosition({0, 0, -10});
+    auto* camera = object->AddComponent<engine::Camera>();
+    camera->SetBackgroundColor(TableColor);
+    return object;
+}
+
+void RegisterGameScene()
+{
+    engine::SceneManager::Register(SceneLoader::GameScene, [] {
+        // Root objects that serve the whole run; a copy from a later entry removes itself.
+        engine::GameObject::Create("MainThread")->AddComponent<MainThread>();
+        engine::GameObject::Create("SoundsManager")->AddComponent<SoundsManager>();
+        engine::GameObject::Create("GameInitializer")->AddComponent<GameInitializer>();
+        BuildCamera();
+        engine::GameObject::Create("OrientationManager")->AddComponent<OrientationManager>();
+        engine::GameObject::Create("ThemeController")->AddComponent<ThemeController>();
+        BuildTable();
+        BuildCardViews();
+        engine::GameObject::Create("DragManager")->AddComponent<DragManager>();
+        engine::GameObject::Create("RoundController")->AddComponent<RoundController>();
+        BuildTableEffects();
+        BuildHud();
+    });
+}
+
+} // namespace klondike::scene

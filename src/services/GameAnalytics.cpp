@@ -1,0 +1,58 @@
+#include "services/GameAnalytics.h"
+
+#include "services/AnalyticsBackend.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/SystemInfo.h"
+
+#include <fmt/format.h>
+
+#include <string>
+
+namespace klondike {
+namespace {
+
+std::string Named(std::string_view prefix, std::string_view name)
+{
+    std::string event(prefix);
+    event += name;
+    return event;
+}
+
+} // namespace
+
+void GameAnalytics::SetUserId()
+{
+    AnalyticsSdk* sdk = AnalyticsBackend::Sdk();
+    if (!sdk) {
+        engine::Log::Error("Analytics: no user id set, the backend was not initialised");
+        return;
+    }
+    sdk->SetUserId(engine::SystemInfo::DeviceUniqueIdentifier());
+}
+
+void GameAnalytics::LogEvent(std::string_view eventName, const std::vector<AnalyticsParameter>& parameters)
+{
+    AnalyticsSdk* sdk = AnalyticsBackend::Sdk();
+    if (!AnalyticsBackend::Ready() || !sdk) {
+        engine::Log::Info(fmt::format("Analytics: event {} not sent, the analytics backend is not ready", eventName));
+        return;
+    }
+    engine::Log::Info(fmt::format("Analytics: event {}", eventName));
+    sdk->LogEvent(eventName, parameters);
+}
+
+std::string_view GameAnalytics::GetGameModeSuffix(bool easyMode) { return easyMode ? "easy" : "random"; }
+
+void GameAnalytics::EnterGameScene() { LogEvent("enter_game_scene"); }
+void GameAnalytics::StartNewGame(bool easyMode) { LogEvent(Named("start_new_game_", GetGameModeSuffix(easyMode))); }
+void GameAnalytics::ReplayGame(bool easyMode) { LogEvent(Named("replay_game_", GetGameModeSuffix(easyMode))); }
+void GameAnalytics::ContinueGame(bool easyMode) { LogEvent(Named("continue_game_", GetGameModeSuffix(easyMode))); }
+void GameAnalytics::FinishGame(bool easyMode) { LogEvent(Named("finish_game_", GetGameModeSuffix(easyMode))); }
+void GameAnalytics::PressOnDoubleCoins() { LogEvent("press_double_coins"); }
+void GameAnalytics::BuyItem(std::string_view itemName) { LogEvent(Named("buy_item_", itemName)); }
+void GameAnalytics::UseItem(std::string_view itemName) { LogEvent(Named("use_item_", itemName)); }
+void GameAnalytics::UseUndo() { LogEvent("use_undo"); }
+void GameAnalytics::OpenThemePanel() { LogEvent("open_theme_panel"); }
+
+} // namespace klondike

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+
+#include <vector>
+
+namespace engine {
+class Canvas;
+class RectTransform;
+} // namespace engine
+
+namespace klondike {
+
+// The place of a UI rectangle in its parent (see RectTransform).
+struct RectPlacement {
+    engine::Vec2 AnchorMin{0.5f, 0.5f};
+    engine::Vec2 AnchorMax{0.5f, 0.5f};
+    engine::Vec2 Pivot{0.5f, 0.5f};
+    engine::Vec2 AnchoredPosition;
+    engine::Vec2 SizeDelta{100, 100};
+};
+
+// Lays a part of the UI out for the screen's orientation: each entry's rectangle takes its portrait or
+// its landscape placement (and an entry for one orientation only is shown in it and hidden in the other),
+// and the canvas its reference resolution for that orientation, whenever the orientation manager reports
+// a new screen (and once when the component starts).
+class OrientationLayout : public engine::Component {
+public:
+    // In which orientation the entry's object exists. Both leaves its active state to others (a button
+    // the HUD shows and hides); the other two switch it on in that orientation and off in the other.
+    enum class Shown { Both, PortraitOnly, LandscapeOnly };
+
+    struct Entry {
+        engine::RectTransform* Rect = nullptr;
+        RectPlacement Portrait;
+        RectPlacement Landscape;
+        Shown In = Shown::Both;
+    };
+
+    // Set in the scene.
+    engine::Canvas* Canvas = nullptr;        // nullptr: no canvas to adjust
+    engine::Vec2 PortraitReference;          // the canvas's reference resolution in portrait
+    engine::Vec2 LandscapeReference;         // and in landscape
+    std::vector<Entry> Entries;
+
+    void Apply(bool portrait);
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    engine::EventToken subscription;
+};
+
+} // namespace klondike

@@ -1,0 +1,231 @@
+#include "themes/AssetCacheNew.h"
+
+#include "logic/CardHelper.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/render/TexturePacker.h"
+
+#include <fmt/format.h>
+
+namespace klondike {
+namespace {
+
+// The "CardFaces/<face>/<short name>" path of one face picture.
+std::string FacePath(const std::string& faceName, Card card)
+{
+    return "CardFaces/" + faceName + "/" + CardHelper::ToShortName(card);
+}
+
+std::string BackPath(const std::string& backName)
+{
+    return "CardBacks/" + backName;
+}
+
+constexpr const char* BlobPath = "CardBlob";
+
+std::shared_ptr<engine::Texture> LoadArt(const std::string& path)
+{
+    std::shared_ptr<engine::Texture> texture = engine::Resources::Load<engine::Texture>(path);
+    if (!texture)
+        engine::Log::Error(fmt::format("Card art '{}' is missing; its card shows no picture", path));
+    return texture;
+}
+
+struct CacheState {
+    engine::Vec2 pivot{0.5f, 0.5f};
+    std::shared_ptr<engine::Texture> blob;
+    AssetCardFaces faces;
+    AssetCardBack back;
+    AssetCardIcons icons;
+    std::shared_ptr<engine::Texture> atlas;
+    std::unordered_map<std::string, std::shared_ptr<engine::Sprite>> faceSprites;
+    std::shared_ptr<engine::Sprite> backSprite;
+    std::shared_ptr<engine::Sprite> blobSprite;
+};
+
+CacheState& Cache()
+{
+    static CacheState state;
+    return state;
+}
+
+} // namespace
+
+// ---- Holders ------------------------------------------------------------------------------------------
+
+bool AssetCardFaces::Load(const std::string& name)
+{
+    if (cardFaceName == name)
+        return false;
+    Release();
+    cardFaceName = name;
+    LoadTextures();
+    return true;
+}
+
+bool AssetCardFaces::Reload()
+{
+    if (!cardFaceName || !Textures.empty())
+        return false;
+    LoadTextures();
+    return true;
+}
+
+void AssetCardFaces::LoadTextures()
+{
+    for (CardSuit suit : CardHelper::AllSuits())
+        for (CardRank rank : CardHelper::AllRanks())
+            Textures.push_back(LoadArt(FacePath(*cardFaceName, Card(rank, suit))));
+}
+
+void AssetCardFaces::Release()
+{
+    Textures.clear();
+    engine::Resources::UnloadUnusedAssets();
+}
+
+bool AssetCardBack::Load(const std::string& name)
+{
+    if (cardBackName == name)
+        return false;
+    Release();
+    cardBackName = name;
+    Texture = LoadArt(BackPath(name));
+    loaded = true;
+    return true;
+}
+
+bool AssetCardBack::Reload()
+{
+    if (!cardBackName || loaded)
+        return false;
+    Texture = LoadArt(BackPath(*cardBackName));
+    loaded = true;
+    return true;
+}
+
+void AssetCardBack::Release()
+{
+    Texture.reset();
+    loaded = false;
+    engine::Resources::UnloadUnusedAssets();
+}
+
+// ---- Cache --------------------------------------------------------------------------------------------
+
+void AssetCacheNew::Load(const std::string& cardBackName, const std::string& cardFaceName)
+{
+    CacheState& cache = Cache();
+    const bool facesLoaded = cache.faces.Load(cardFaceName);
+    const bool backLoaded = cache.back.Load(cardBackName);
+    const bool blobLoaded = LoadBlob();
+    if (!facesLoaded && !backLoaded && !blobLoaded)
+        return;
+    // The part that did not change was dropped after the last packing: read it again for this one.
+    cache.faces.Reload();
+    cache.back.Reload();
+    PackAtlas();
+    cache.faces.Release();
+    cache.back.Release();
+}
+
+bool AssetCacheNew::LoadBlob()
+{
+    CacheState& cache = Cache();
+    if (cache.blob)
+        return false;
+    cache.blob = LoadArt(BlobPath);
+    return cache.blob != nullptr;
+}
+
+void AssetCacheNew::PackAtlas()
+{
+    ReleaseResources();
+    CacheState& cache = Cache();
+
+    // The 52 faces in load order, then the back, then the blob; an input that is missing stays in its
+    // place as an empty entry, which the packer leaves out (and reports).
+    std::vector<const engine::Texture*> inputs;
+    for (const auto& texture : cache.faces.Textures)
+        inputs.push_back(texture.get());
+    inputs.push_back(cache.back.Texture.get());
+    inputs.push_back(cache.blob.get());
+
+    const engine::TexturePacker::Result packed = engine::TexturePacker::Pack(inputs, Padding, AtlasWidth);
+    cache.atlas = packed.atlas;
+    if (!cache.atlas)
+        return;
+    const size_t backIndex = inputs.size() - 2;
+    const size_t blobIndex = inputs.size() - 1;
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        if (!inputs[i] || packed.rects[i].width <= 0)
+            continue;
+        std::shared_ptr<engine::Sprite> sprite = engine::Sprite::Create(
+            cache.atlas, packed.PixelRect(i), cache.pivot, PixelsPerUnit, inputs[i]->Name());
+        if (i == backIndex)
+            cache.backSprite = std::move(sprite);
+        else if (i == blobIndex)
+            cache.blobSprite = std::move(sprite);
+        else
+            cache.faceSprites[inputs[i]->Name()] = std::move(sprite);
+    }
+}
+
+void AssetCacheNew::ReleaseResources()
+{
+    CacheState& cache = Cache();
+    cache.atlas.reset();
+    cache.backSprite.reset();
+    cache.blobSprite.reset();
+    cache.faceSprites.clear();
+}
+
+std::shared_ptr<engine::Sprite> AssetCacheNew::GetCardFace(Card card)
+{
+    const CacheState& cache = Cache();
+    const auto found = cache.faceSprites.find(CardHelper::ToShortName(card));
+    if (found == cache.faceSprites.end()) {
+        engine::Log::Error(fmt::format("No sprite for {}", card.ToString()));
+        return nullptr;
+    }
+    return found->second;
+}
+
+std::shared_ptr<engine::Sprite> AssetCacheNew::GetCardBack()
+{
+    return Cache().backSprite;
+}
+
+std::shared_ptr<engine::Sprite> AssetCacheNew::GetBlobSprite()
+{
+    return Cache().blobSprite;
+}
+
+std::shared_ptr<engine::Sprite> AssetCacheNew::GetCardBackIcon(const std::string& name)
+{
+    auto& icons = Cache().icons.backIcons;
+    if (const auto found = icons.find(name); found != icons.end())
+        return found->second;
+    return icons[name] = engine::Resources::Load<engine::Sprite>(BackPath(name));
+}
+
+std::shared_ptr<engine::Sprite> AssetCacheNew::GetCardFaceIcon(const std::string& name)
+{
+    auto& icons = Cache().icons.faceIcons;
+    if (const auto found = icons.find(name); found != icons.end())
+        return found->second;
+    return icons[name] = engine::Resources::Load<engine::Sprite>(FacePath(name, Card(CardRank::King, CardSuit::Hearts)));
+}
+
+std::shared_ptr<engine::Texture> AssetCacheNew::Atlas()
+{
+    return Cache().atlas;
+}
+
+void AssetCacheNew::Reset()
+{
+    Cache() = CacheState{};
+}
+
+} // namespace klondike

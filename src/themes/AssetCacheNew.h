@@ -1,0 +1,100 @@
+#pragma once
+
+#include "logic/Card.h"
+
+#include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace klondike {
+
+// The face textures of the current card-face theme, "CardFaces/<name>/<short name>": hearts, diamonds,
+// spades, clubs, each from Ace to King. A picture that is missing stays an empty entry.
+class AssetCardFaces {
+public:
+    std::vector<std::shared_ptr<engine::Texture>> Textures;
+
+    // Makes the theme current and loads it, unless it is current already; true when it loaded.
+    bool Load(const std::string& name);
+    // Loads the current theme's textures again if they were dropped; true when it loaded.
+    bool Reload();
+    // Drops the textures (the theme stays current) and lets the resources unload what nothing holds.
+    void Release();
+
+private:
+    void LoadTextures();
+
+    std::optional<std::string> cardFaceName;
+};
+
+// The texture of the current card back, "CardBacks/<name>".
+class AssetCardBack {
+public:
+    std::shared_ptr<engine::Texture> Texture;
+
+    bool Load(const std::string& name);
+    bool Reload();
+    void Release();
+
+private:
+    std::optional<std::string> cardBackName;
+    bool loaded = false;
+};
+
+// The shop's pictures of card themes, kept for the process once asked for (a missing one as nullptr).
+struct AssetCardIcons {
+    std::unordered_map<std::string, std::shared_ptr<engine::Sprite>> backIcons;
+    std::unordered_map<std::string, std::shared_ptr<engine::Sprite>> faceIcons;
+};
+
+// The card art of the current themes, packed at run time into one atlas: the 52 faces, the back and the
+// blob (the soft shadow under every card), each cut out again as a sprite with its pivot at the centre
+// and 100 pixels per unit. Process-wide: it outlives scenes, so a reloaded game scene with unchanged
+// themes finds everything in place.
+//
+// The atlas and its sprites belong to the cache and are replaced on every repack; a card view holds its
+// sprites (they keep the old atlas alive until it lets go) and fetches new ones when the theme controller
+// says the art changed. Once packed, the 54 source pictures are dropped, so the art is held once (the
+// atlas), not twice; a later repack for a new back or new faces reads the unchanged part from the
+// resources again. Main thread only; loading needs the render device.
+class AssetCacheNew {
+public:
+    static constexpr int AtlasWidth = 2048;
+    static constexpr int AtlasHeight = 2048;
+    static constexpr int Padding = 4;
+    static constexpr float PixelsPerUnit = 100;
+
+    // Makes this back and these faces current: loads whichever of the two changed (and the blob the first
+    // time) and repacks the atlas when anything was loaded. Unchanged names cost nothing.
+    static void Load(const std::string& cardBackName, const std::string& cardFaceName);
+
+    // The face of the card in the current atlas; nullptr, with the error "No sprite for <card>", when
+    // there is none.
+    static std::shared_ptr<engine::Sprite> GetCardFace(Card card);
+    // nullptr before the first Load.
+    static std::shared_ptr<engine::Sprite> GetCardBack();
+    static std::shared_ptr<engine::Sprite> GetBlobSprite();
+
+    // The shop icon of a card-back theme (the back itself) or of a card-face theme (its King of Hearts),
+    // loaded on first use.
+    static std::shared_ptr<engine::Sprite> GetCardBackIcon(const std::string& name);
+    static std::shared_ptr<engine::Sprite> GetCardFaceIcon(const std::string& name);
+
+    // The current atlas, or nullptr.
+    static std::shared_ptr<engine::Texture> Atlas();
+    // Forgets everything (tests; a render device that went away).
+    static void Reset();
+
+private:
+    static bool LoadBlob();
+    static void PackAtlas();
+    static void ReleaseResources();
+};
+
+} // namespace klondike

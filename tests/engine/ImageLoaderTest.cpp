@@ -1,0 +1,89 @@
+#include "engine/render/ImageLoader.h"
+
+#include "engine/core/Resources.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Window.h"
+#include "support/HeadlessRender.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace engine;
+using namespace testing_support;
+
+namespace {
+
+class ImageLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Resources::SetRoot(folder.Path());
+        ImageLoader::RegisterResourceLoaders();
+    }
+    void TearDown() override { Resources::Reset(); }
+
+    // A 30 x 20 PNG, green, at the resource path.
+    void WritePicture(const std::string& path)
+    {
+        std::filesystem::create_directories((folder / path).parent_path());
+        SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 30, 20, 32, SDL_PIXELFORMAT_RGBA32));
+        SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 0, 255, 0, 255));
+        ASSERT_TRUE(SaveSurfacePng(*surface, folder / (path + ".png")));
+    }
+
+    Window window{Window::Settings{"test", 32, 32, true}};
+    TempFolder folder;
+};
+
+TEST_F(ImageLoaderTest, APictureLoadsAsASpriteCentredAtAHundredPixelsPerUnit)
+{
+    WritePicture("CardBacks/Blue");
+    const std::shared_ptr<Sprite> sprite = Resources::Load<Sprite>("CardBacks/Blue");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->Name(), "Blue");
+    EXPECT_EQ(sprite->Pivot(), (Vec2{0.5f, 0.5f}));
+    EXPECT_EQ(sprite->PixelsPerUnit(), 100);
+    EXPECT_EQ(sprite->Rect(), (RectInt{0, 0, 30, 20}));
+    EXPECT_FLOAT_EQ(sprite->Size().x, 0.3f);
+
+    const std::shared_ptr<Texture> texture = Resources::Load<Texture>("CardBacks/Blue");
+    EXPECT_EQ(sprite->Texture(), texture) << "the sprite shares the cached texture";
+    EXPECT_EQ(texture->Name(), "Blue");
+    EXPECT_EQ(Resources::Load<Sprite>("CardBacks/Blue"), sprite) << "cached";
+}
+
+TEST_F(ImageLoaderTest, ThePixelsAreThePictures)
+{
+    WritePicture("Green");
+    const std::shared_ptr<Texture> texture = Resources::Load<Texture>("Green");
+    ASSERT_TRUE(texture);
+    SDL_SetTextureBlendMode(texture->Handle(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(window.Device().Handle(), texture->Handle(), nullptr, nullptr);
+    SurfacePtr pixels = window.Device().ReadPixels();
+    EXPECT_EQ(PixelAt(*pixels, 16, 16), Green);
+}
+
+TEST_F(ImageLoaderTest, MissingOrBrokenPicturesGiveNothing)
+{
+    LogCapture log;
+    EXPECT_EQ(Resources::Load<Sprite>("Nowhere"), nullptr);
+    std::ofstream(folder / "Broken.png") << "not a picture";
+    EXPECT_EQ(Resources::Load<Texture>("Broken"), nullptr);
+    EXPECT_EQ(Resources::Load<Sprite>("Broken"), nullptr);
+    EXPECT_TRUE(log.HasErrorContaining("Could not read the picture"));
+}
+
+TEST_F(ImageLoaderTest, UnusedPicturesCanBeUnloaded)
+{
+    WritePicture("Face");
+    std::shared_ptr<Sprite> sprite = Resources::Load<Sprite>("Face");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(Resources::UnloadUnusedAssets(), 0) << "still held";
+    sprite.reset();
+    EXPECT_EQ(Resources::UnloadUnusedAssets(), 2) << "the sprite, then its texture";
+}
+
+} // namespace

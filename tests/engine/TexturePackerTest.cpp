@@ -1,0 +1,158 @@
+#include "engine/render/TexturePacker.h"
+
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Window.h"
+#include "support/HeadlessRender.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace engine;
+using namespace testing_support;
+
+namespace {
+
+// No two places overlap, and between any two lie at least padding texels; all lie inside the atlas.
+void ExpectApartAndInside(const TexturePacker::Layout& layout, int padding)
+{
+    std::vector<RectInt> placed;
+    for (const auto& place : layout.places)
+        if (place)
+            placed.push_back(*place);
+    for (size_t i = 0; i < placed.size(); ++i) {
+        const RectInt& a = placed[i];
+        EXPECT_GE(a.x, 0);
+        EXPECT_GE(a.y, 0);
+        EXPECT_LE(a.XMax(), layout.width);
+        EXPECT_LE(a.YMax(), layout.height);
+        const RectInt grown{a.x - padding, a.y - padding, a.width + 2 * padding, a.height + 2 * padding};
+        for (size_t j = i + 1; j < placed.size(); ++j)
+            EXPECT_FALSE(grown.Overlaps(placed[j])) << "places " << i << " and " << j << " are closer than the padding";
+    }
+}
+
+TEST(TexturePackerTest, FiftyFourCardsFitOneAtlasOf2048WithPadding)
+{
+    const std::vector<TexturePacker::Size> cards(54, {200, 280});
+    const TexturePacker::Layout layout = TexturePacker::Arrange(cards, 4, 2048);
+    EXPECT_TRUE(layout.unplaced.empty());
+    EXPECT_LE(layout.width, 2048);
+    EXPECT_LE(layout.height, 2048);
+    for (const auto& place : layout.places) {
+        ASSERT_TRUE(place);
+        EXPECT_EQ(place->width, 200);
+        EXPECT_EQ(place->height, 280);
+    }
+    ExpectApartAndInside(layout, 4);
+}
+
+TEST(TexturePackerTest, StartsSmallAndDoublesUntilEverythingFits)
+{
+    struct Case {
+        std::vector<TexturePacker::Size> sizes;
+        int width;
+        int height;
+    };
+    const Case cases[] = {
+        {{{30, 30}}, 32, 32},
+        {{{30, 30}, {30, 30}, {30, 30}, {30, 30}}, 64, 64},
+        {{{100, 10}, {100, 10}, {100, 10}}, 128, 64},
+        {{{33, 17}}, 64, 32},
+    };
+    for (const Case& c : cases) {
+        const TexturePacker::Layout layout = TexturePacker::Arrange(c.sizes, 2, 2048);
+        EXPECT_TRUE(layout.unplaced.empty());
+        EXPECT_EQ(layout.width, c.width) << c.sizes.size() << " inputs";
+        EXPECT_EQ(layout.height, c.height) << c.sizes.size() << " inputs";
+        ExpectApartAndInside(layout, 2);
+    }
+}
+
+TEST(TexturePackerTest, InputsThatDoNotFitAreReportedNotDropped)
+{
+    // Too large on its own, among inputs that fit.
+    const std::vector<TexturePacker::Size> sizes = {{200, 280}, {3000, 10}, {200, 280}, {0, 5}};
+    const TexturePacker::Layout layout = TexturePacker::Arrange(sizes, 4, 2048);
+    EXPECT_EQ(layout.unplaced, (std::vector<size_t>{1, 3}));
+    EXPECT_TRUE(layout.places[0] && layout.places[2]);
+    EXPECT_FALSE(layout.places[1] || layout.places[3]);
+
+    // More than the largest atlas holds: 10 x 7 cards of 204 x 284 fit 2048 x 2048, the rest are reported.
+    const std::vector<TexturePacker::Size> many(75, {200, 280});
+    const TexturePacker::Layout full = TexturePacker::Arrange(many, 4, 2048);
+    EXPECT_EQ(full.width, 2048);
+    EXPECT_EQ(full.height, 2048);
+    EXPECT_EQ(full.unplaced.size(), 5u);
+    size_t placed = 0;
+    for (const auto& place : full.places)
+        placed += place.has_value();
+    EXPECT_EQ(placed + full.unplaced.size(), many.size());
+    ExpectApartAndInside(full, 4);
+}
+
+class TexturePackerPixelsTest : public ::testing::Test {
+protected:
+    Window window{Window::Settings{"test", 16, 16, true}};
+};
+
+TEST_F(TexturePackerPixelsTest, CopiesEachPictureToItsPlaceAndKeepsThePaddingClear)
+{
+    std::vector<std::shared_ptr<Texture>> textures;
+    std::vector<Rgba> colours;
+    for (int i = 0; i < 54; ++i) {
+        const Rgba colour{static_cast<uint8_t>(40 + i * 4), static_cast<uint8_t>(255 - i * 3), static_cast<uint8_t>(i * 2), 255};
+        colours.push_back(colour);
+        textures.push_back(SolidTexture(colour, 200, 280, "Card" + std::to_string(i)));
+    }
+    std::vector<const Texture*> inputs;
+    for (const auto& t : textures)
+        inputs.push_back(t.get());
+
+    const TexturePacker::Result result = TexturePacker::Pack(inputs, 4, 2048);
+    ASSERT_TRUE(result.Complete());
+    EXPECT_LE(result.atlas->Width(), 2048);
+    EXPECT_LE(result.atlas->Height(), 2048);
+
+    SDL_Renderer* renderer = window.Device().Handle();
+    SDL_SetRenderTarget(renderer, result.atlas->Handle());
+    SurfacePtr atlas = window.Device().ReadPixels();
+    SDL_SetRenderTarget(renderer, nullptr);
+    ASSERT_TRUE(atlas);
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        SCOPED_TRACE("input " + std::to_string(i));
+        const Rect& normalised = result.rects[i];
+        EXPECT_GE(normalised.x, 0);
+        EXPECT_LE(normalised.XMax(), 1);
+        const RectInt place = result.PixelRect(i);
+        EXPECT_EQ(place.width, 200);
+        EXPECT_EQ(place.height, 280);
+        EXPECT_EQ(PixelAt(*atlas, place.x, place.y), colours[i]);
+        EXPECT_EQ(PixelAt(*atlas, place.XMax() - 1, place.YMax() - 1), colours[i]);
+        if (place.XMax() + 2 < atlas->w) {
+            EXPECT_EQ(PixelAt(*atlas, place.XMax() + 1, place.y + 10).a, 0) << "padding right of it";
+        }
+        if (place.YMax() + 2 < atlas->h) {
+            EXPECT_EQ(PixelAt(*atlas, place.x + 10, place.YMax() + 1).a, 0) << "padding below it";
+        }
+    }
+}
+
+TEST_F(TexturePackerPixelsTest, MissingAndOversizedInputsAreLoggedAndLeftEmpty)
+{
+    LogCapture log;
+    auto fits = SolidTexture(Red, 20, 20, "Fits");
+    auto huge = SolidTexture(Red, 300, 20, "Huge");
+    const std::vector<const Texture*> inputs = {fits.get(), nullptr, huge.get()};
+    const TexturePacker::Result result = TexturePacker::Pack(inputs, 4, 256);
+    EXPECT_FALSE(result.Complete());
+    ASSERT_TRUE(result.atlas);
+    EXPECT_EQ(result.unplaced, (std::vector<size_t>{1, 2}));
+    EXPECT_EQ(result.rects[2], Rect{});
+    EXPECT_EQ(result.PixelRect(0).width, 20);
+    EXPECT_TRUE(log.HasErrorContaining("input 1 has no pixels"));
+    EXPECT_TRUE(log.HasErrorContaining("'Huge' (300 x 20) does not fit an atlas of at most 256 x 256"));
+}
+
+} // namespace

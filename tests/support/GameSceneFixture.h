@@ -1,0 +1,145 @@
+#pragma once
+
+// The real game scene in this process: a headless window, the resources the build assembled, an empty
+// data folder, and the scene "Game" built and started on a fixed clock of 60 frames a second.
+//
+//     class MyTest : public testing_support::GameSceneFixture {};
+//     TEST_F(MyTest, Something) { StartGame(); round().ClickOnCard(...); RunUntilIdle(); ... }
+//
+// StartGame takes an optional round to store first, which the scene then resumes. Tests that link the
+// scene assembly (klondike_scenes) use it.
+
+#include "support/TempFolder.h"
+
+#include "data/GameConfig.h"
+#include "data/GameData.h"
+#include "logic/GameSaves.h"
+#include "round/RoundController.h"
+#include "round/RoundSources.h"
+#include "scenes/GameScene.h"
+#include "table/CardView.h"
+#include "table/CardViewManager.h"
+#include "table/OrientationManager.h"
+#include "table/TableView.h"
+#include "themes/AssetCacheNew.h"
+#include "ui/Localization.h"
+
+#include "engine/base/Random.h"
+#include "engine/base/SettingsStore.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SystemInfo.h"
+#include "engine/core/Time.h"
+#include "engine/core/Tween.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/render/ImageLoader.h"
+#include "engine/render/Renderer2D.h"
+#include "engine/render/ScreenOrientation.h"
+#include "engine/render/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace testing_support {
+
+class GameSceneFixture : public ::testing::Test {
+protected:
+    static constexpr float FrameStep = 1.0f / 60;
+
+    void SetUp() override
+    {
+        engine::Time::Reset();
+        engine::Time::SetFixedDeltaTime(FrameStep);
+        engine::Random::Seed(7);
+        const std::filesystem::path resources = std::filesystem::path(KLONDIKE_BINARY_DIR) / "resources";
+        previousResources = engine::Resources::Root();
+        engine::Resources::Reset();
+        engine::Resources::SetRoot(resources);
+        engine::ImageLoader::RegisterResourceLoaders();
+        engine::SystemInfo::SetLanguageOverride("en");
+        engine::SettingsStore::OpenMain(data.Path());
+        ForgetCaches();
+        engine::EventSystem::Reset();
+        engine::Input::Reset();
+        engine::ScreenOrientation::Reset();
+        window = std::make_unique<engine::Window>(engine::Window::Settings{"test", Width(), Height(), true});
+    }
+
+    void TearDown() override
+    {
+        engine::SceneManager::Shutdown();
+        engine::Renderer2D::Reset();
+        klondike::AssetCacheNew::Reset(); // its atlas lives on this window's device
+        engine::Resources::Reset();
+        window.reset();
+        ForgetCaches();
+        klondike::RoundSources::Reset();
+        engine::SettingsStore::SetMain(nullptr);
+        engine::SystemInfo::SetLanguageOverride(std::nullopt);
+        engine::Resources::SetRoot(previousResources);
+        engine::Time::Reset();
+    }
+
+    // The window size; a test fixture overrides it for another screen.
+    virtual int Width() const { return 1080; }
+    virtual int Height() const { return 1920; }
+
+    // Builds the scene (storing `stored` first, for the scene to resume) and runs its first frame.
+    void StartGame(const std::optional<klondike::GameState>& stored = std::nullopt)
+    {
+        if (stored)
+            klondike::GameSaves::Save(*stored);
+        klondike::scene::RegisterGameScene();
+        engine::SceneManager::LoadScene("Game");
+        engine::Lifecycle::EndFrame();
+        RunFrames(1);
+    }
+
+    void RunFrames(int frames)
+    {
+        for (int i = 0; i < frames; ++i)
+            engine::FrameLoop::Step(0);
+    }
+
+    // Runs frames until no card view animates (at most ten seconds of them).
+    void RunUntilIdle()
+    {
+        for (int i = 0; i < 600; ++i) {
+            bool busy = false;
+            for (const klondike::CardView* view : views().All())
+                busy = busy || view->IsAnimating() || view->State() != klondike::CardViewState::None;
+            if (!busy)
+                return;
+            RunFrames(1);
+        }
+        FAIL() << "the card views are still moving after ten seconds";
+    }
+
+    void Resize(int width, int height) { window->SetSize(width, height); }
+
+    static klondike::RoundController& round() { return *klondike::RoundController::Instance(); }
+    static klondike::CardViewManager& views() { return *klondike::CardViewManager::Instance(); }
+    static klondike::TableView& table() { return *klondike::TableView::Instance(); }
+    static klondike::CardView& view(klondike::Card card) { return views().Get(card); }
+
+    engine::Window& GetWindow() { return *window; }
+
+private:
+    static void ForgetCaches()
+    {
+        klondike::GameData::Unload();
+        klondike::GameConfig::Unload();
+        klondike::Localization::Unload();
+    }
+
+    TempFolder data;
+    std::filesystem::path previousResources;
+    std::unique_ptr<engine::Window> window;
+};
+
+} // namespace testing_support
