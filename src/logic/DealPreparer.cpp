@@ -20,10 +20,23 @@ WinnableDealResult DealPreparer::Take()
 {
     std::unique_lock lock(mutex);
     changed.wait(lock, [this] { return !ready.empty(); });
+    return TakeFront(lock);
+}
+
+std::optional<WinnableDealResult> DealPreparer::TakeWithin(std::chrono::milliseconds wait)
+{
+    std::unique_lock lock(mutex);
+    if (!changed.wait_for(lock, wait, [this] { return !ready.empty(); }))
+        return std::nullopt;
+    return TakeFront(lock);
+}
+
+WinnableDealResult DealPreparer::TakeFront(std::unique_lock<std::mutex>& lock)
+{
     WinnableDealResult deal = std::move(ready.front());
     ready.pop_front();
     lock.unlock();
-    changed.notify_all();
+    changed.notify_all(); // the preparing thread makes the next one
     return deal;
 }
 

@@ -2,9 +2,11 @@
 
 #include "logic/WinnableDeal.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace klondike {
@@ -26,11 +28,15 @@ public:
     // The oldest prepared deal; waits only while none is ready yet. Preparing the next one starts at
     // once.
     WinnableDealResult Take();
+    // The same, but waits at most `wait`: none when no deal was ready by then.
+    std::optional<WinnableDealResult> TakeWithin(std::chrono::milliseconds wait);
     // A deal is ready: Take() returns at once.
     bool HasReady() const;
 
 private:
     void Prepare(std::stop_token stop);
+    // Takes the oldest ready deal and lets the lock go.
+    WinnableDealResult TakeFront(std::unique_lock<std::mutex>& lock);
 
     const WinnableDealOptions options;
     const size_t ahead;

@@ -23,10 +23,23 @@ GameState PositionOf(const GameState& state)
     return position;
 }
 
+SolverHintService::Settled SettledOf(std::string position, const SolverResult& result)
+{
+    SolverHintService::Settled settled{std::move(position), SolverHintService::Status::Unknown, std::nullopt};
+    if (result.Outcome == SolverOutcome::Solvable) {
+        settled.Outcome = SolverHintService::Status::Solved;
+        if (!result.Moves.empty())
+            settled.Next = result.Moves.front();
+    } else if (result.Outcome == SolverOutcome::Unsolvable) {
+        settled.Outcome = SolverHintService::Status::Lost;
+    }
+    return settled;
+}
+
 } // namespace
 
-SolverHintService::SolverHintService(SolverOptions settings)
-    : options(settings), worker([this](std::stop_token stop) { Work(stop); })
+SolverHintService::SolverHintService(SolverOptions settings, Listener onSettled)
+    : options(settings), listener(std::move(onSettled)), worker([this](std::stop_token stop) { Work(stop); })
 {
 }
 
@@ -61,6 +74,29 @@ void SolverHintService::Submit(const GameState& state)
         } else {
             pending = std::move(position);
             settled = false;
+        }
+    }
+    changed.notify_all();
+}
+
+void SolverHintService::Teach(const GameState& start, const std::vector<SolverMove>& solution)
+{
+    if (solution.empty())
+        return;
+    const GameState position = PositionOf(start);
+    const std::string text = PositionText(position);
+    {
+        std::lock_guard lock(mutex);
+        if (nextMove.size() + outcomes.size() + solution.size() > MaxKnownPositions) {
+            nextMove.clear();
+            outcomes.clear();
+        }
+        LearnPath(position, solution);
+        if (text == latest) { // handed over already: no solve is needed any more
+            pending.reset();
+            if (running && runningPosition == text)
+                running->request_stop();
+            settled = true;
         }
     }
     changed.notify_all();
@@ -114,13 +150,20 @@ void SolverHintService::Work(std::stop_token stop)
         }
         const std::stop_callback closing(stop, [&source] { source.request_stop(); });
         const SolverResult result = Solver::Solve(job, options, source.get_token());
+        // A solve cut short says nothing; a finished one is worth keeping even when superseded.
+        const bool finished = result.Outcome != SolverOutcome::Unknown || !source.stop_requested();
         {
             std::lock_guard lock(mutex);
             running.reset();
             runningPosition.clear();
-            // A solve cut short says nothing; a finished one is worth keeping even when superseded.
-            if (result.Outcome != SolverOutcome::Unknown || !source.stop_requested())
+            if (finished)
                 Learn(job, text, result);
+        }
+        // Heard before the waiters below are woken, so a waiter finds whatever the listener passed on.
+        if (finished && listener)
+            listener(SettledOf(text, result));
+        {
+            std::lock_guard lock(mutex);
             if (text == latest)
                 settled = true;
         }
@@ -138,8 +181,13 @@ void SolverHintService::Learn(const GameState& start, const std::string& positio
         outcomes[position] = result.Outcome == SolverOutcome::Unsolvable ? Status::Lost : Status::Unknown;
         return;
     }
+    LearnPath(start, result.Moves);
+}
+
+void SolverHintService::LearnPath(const GameState& start, const std::vector<SolverMove>& solution)
+{
     GameState state = start;
-    for (const SolverMove& move : result.Moves) {
+    for (const SolverMove& move : solution) {
         nextMove[PositionText(state)] = move;
         move.ApplyTo(state);
     }

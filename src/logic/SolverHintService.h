@@ -7,6 +7,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <stop_token>
@@ -23,6 +24,10 @@ namespace klondike {
 // following the hints needs no new solve), and none otherwise: still solving, lost, or not settled
 // within the node limit; the caller then falls back to GameHints. Safe from any thread; the
 // destructor stops the thread promptly.
+//
+// A listener, when given, hears of every solve that settles (on the solving thread, outside the lock):
+// the position's text, its outcome and, when solved, the move to make there. It hears nothing of a
+// solve that was abandoned, nor of positions that Submit finds known already.
 class SolverHintService {
 public:
     enum class Status {
@@ -33,13 +38,24 @@ public:
         Unknown,  // not settled within the node limit, or not the position handed over last
     };
 
-    explicit SolverHintService(SolverOptions settings = {});
+    struct Settled {
+        std::string Position;           // PositionText of the position solved
+        Status Outcome = Status::Unknown; // Solved, Lost or Unknown
+        std::optional<SolverMove> Next; // when Solved: the solution's move from there
+    };
+    using Listener = std::function<void(const Settled&)>;
+
+    explicit SolverHintService(SolverOptions settings = {}, Listener listener = {});
     ~SolverHintService();
     SolverHintService(const SolverHintService&) = delete;
     SolverHintService& operator=(const SolverHintService&) = delete;
 
     // The round's position after a move, or at the start of a round. Copied; returns at once.
     void Submit(const GameState& state);
+
+    // Takes a solution found elsewhere (a proven deal's own) as known: every position on it gets its
+    // next move, so hints along it need no solve.
+    void Teach(const GameState& start, const std::vector<SolverMove>& solution);
 
     // The solution's next move from exactly this position, if one is known.
     std::optional<SolverMove> Hint(const GameState& state) const;
@@ -53,8 +69,11 @@ private:
     void Work(std::stop_token stop);
     // Takes a finished solve of `position` (its text) into the known solution. Under the lock.
     void Learn(const GameState& start, const std::string& position, const SolverResult& result);
+    // Every position on the solution from `start` gets its next move. Under the lock.
+    void LearnPath(const GameState& start, const std::vector<SolverMove>& solution);
 
     const SolverOptions options;
+    const Listener listener;
     mutable std::mutex mutex;
     mutable std::condition_variable_any changed;
     std::optional<GameState> pending;     // handed over, not yet being solved

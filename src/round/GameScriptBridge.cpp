@@ -6,6 +6,7 @@
 #include "logic/GameStateJson.h"
 #include "round/Hud.h"
 #include "round/RoundController.h"
+#include "round/RoundSolver.h"
 #include "table/CardView.h"
 #include "table/CardViewManager.h"
 #include "table/OrientationManager.h"
@@ -94,6 +95,23 @@ engine::Json CardsJson(const Table& table)
         cards[CardHelper::ToShortName(view->Card())] = std::move(entry);
     }
     return cards;
+}
+
+const char* SolverStatusName(SolverHintService::Status status)
+{
+    switch (status) {
+    case SolverHintService::Status::Idle:
+        return "Idle";
+    case SolverHintService::Status::Solving:
+        return "Solving";
+    case SolverHintService::Status::Solved:
+        return "Solved";
+    case SolverHintService::Status::Lost:
+        return "Lost";
+    case SolverHintService::Status::Unknown:
+        return "Unknown";
+    }
+    return "Unknown";
 }
 
 } // namespace
@@ -189,6 +207,8 @@ engine::Json GameScriptBridge::Dump()
     dump["Scene"] = engine::SceneManager::ActiveScene().Name();
     const OrientationManager* orientation = OrientationManager::Instance();
     dump["Portrait"] = orientation ? orientation->IsPortrait() : engine::Screen::Width() < engine::Screen::Height();
+    if (const RoundSolver* solver = RoundSolver::Instance())
+        dump["Solver"] = SolverStatusName(solver->SolverStatus());
     if (const Hud* hud = engine::SceneManager::FindObjectOfType<Hud>()) {
         engine::Json labels = engine::Json::object();
         labels["Moves"] = hud->Moves ? hud->Moves->GetText() : std::string();

@@ -17,7 +17,9 @@ namespace klondike {
 // The dump is the line of scripted play ({"State", "Won", "AutoComplete", "Moves", "Time", "Coins",
 // "Panels", "Scene"}) followed by "Portrait" (the table's orientation), "Hud" (the texts of its "Moves"
 // and "Time" labels, as shown) and "Cards": each card view by its short name with its pile, face
-// ("Open"), "Visible", "State" (CardViewState), "Shaking" and world position "X", "Y", "Z".
+// ("Open"), "Visible", "State" (CardViewState), "Shaking" and world position "X", "Y", "Z". In the game
+// scene "Solver" says what the hints know of the position (RoundSolver::SolverStatus): "Idle", "Solving",
+// "Solved", "Lost" or "Unknown".
 class GameScriptBridge : public engine::ScriptGameBridge {
 public:
     // The centre of the card's uncovered part (the strip the card above it leaves free; the whole card on

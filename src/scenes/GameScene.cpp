@@ -2,6 +2,7 @@
 
 #include "round/GameInitializer.h"
 #include "round/RoundController.h"
+#include "round/RoundSolver.h"
 #include "round/SceneLoader.h"
 #include "scenes/GameSceneSettings.h"
 #include "services/MainThread.h"
@@ -37,6 +38,7 @@ void RegisterGameScene()
         BuildTable();
         BuildCardViews();
         engine::GameObject::Create("DragManager")->AddComponent<DragManager>();
+        engine::GameObject::Create("RoundSolver")->AddComponent<RoundSolver>();
         engine::GameObject::Create("RoundController")->AddComponent<RoundController>();
         BuildTableEffects();
         BuildHud();
