@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <thread>
 
 using klondike::DealPreparer;
@@ -51,4 +52,18 @@ TEST(DealPreparerTest, ClosesPromptlyWhilePreparing)
     const auto start = std::chrono::steady_clock::now();
     preparer.reset();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
+TEST(DealPreparerTest, TakeWithinWaitsForTheDealBeingProvenAndStartsTheNext)
+{
+    DealPreparer preparer;
+    std::optional<WinnableDealResult> first = preparer.TakeWithin(std::chrono::seconds(20));
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(first->Proven);
+    klondike::GameState played = first->Deal;
+    EXPECT_TRUE(testing_support::ReplaysToWin(played, first->Solution));
+    std::optional<WinnableDealResult> second = preparer.TakeWithin(std::chrono::seconds(20));
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->Proven);
+    EXPECT_NE(second->Deal, first->Deal);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Random.h"
 #include "logic/GameRules.h"
+#include "logic/PositionText.h"
 #include "support/LogicPrinters.h"
 #include "support/StateText.h"
 
@@ -9,7 +10,9 @@
 
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 using klondike::GameRules;
 using klondike::GameState;
@@ -114,4 +117,61 @@ TEST(SolverHintServiceTest, NewPositionSupersedesTheSearchAndClosingIsPrompt)
     const auto start = std::chrono::steady_clock::now();
     hints.reset();
     EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+}
+
+TEST(SolverHintServiceTest, ATaughtSolutionHintsAlongItWithoutASolve)
+{
+    std::vector<SolverHintService::Settled> heard;
+    std::mutex heardLock;
+    SolverHintService hints({}, [&](const SolverHintService::Settled& settled) {
+        std::lock_guard lock(heardLock);
+        heard.push_back(settled);
+    });
+    GameState state = WinnableDeal(12);
+    const std::vector<SolverMove> solution = Solver::Solve(state).Moves;
+    ASSERT_FALSE(solution.empty());
+    hints.Teach(state, solution);
+    for (size_t i = 0; i < solution.size(); ++i) {
+        hints.Submit(state);
+        EXPECT_EQ(hints.StatusOf(state), Status::Solved) << "move " << i;
+        ASSERT_EQ(hints.Hint(state), solution[i]) << "move " << i;
+        ASSERT_TRUE(solution[i].ApplyTo(state));
+    }
+    EXPECT_TRUE(GameRules::IsGameFinished(state));
+    ASSERT_TRUE(hints.WaitUntilSettled(1s));
+    std::lock_guard lock(heardLock);
+    EXPECT_TRUE(heard.empty()) << "a solve ran for a position on the taught solution";
+}
+
+TEST(SolverHintServiceTest, TheListenerHearsEachSettledSolveWithItsPositionAndNextMove)
+{
+    struct Case {
+        const char* name;
+        GameState position;
+        Status outcome;
+    };
+    const Case cases[] = {
+        {"winnable", WinnableDeal(5), Status::Solved},
+        {"lost",
+            testing_support::StateFromText("Foundation3: AH..3H; Foundation2: AD..3D; Foundation0: AC; Foundation1: AS..KS;"
+                                           "Tableau0: 4H 4D 2C | 3C; Rest: Hand"),
+            Status::Lost},
+    };
+    for (const Case& c : cases) {
+        std::vector<SolverHintService::Settled> heard;
+        std::mutex heardLock;
+        SolverHintService hints({}, [&](const SolverHintService::Settled& settled) {
+            std::lock_guard lock(heardLock);
+            heard.push_back(settled);
+        });
+        hints.Submit(c.position);
+        ASSERT_TRUE(hints.WaitUntilSettled(10s)) << c.name;
+        // Waking the waiter comes after the report, so it is there now.
+        std::lock_guard lock(heardLock);
+        ASSERT_EQ(heard.size(), 1u) << c.name;
+        EXPECT_EQ(heard[0].Position, klondike::PositionText(c.position)) << c.name;
+        EXPECT_EQ(heard[0].Outcome, c.outcome) << c.name;
+        EXPECT_EQ(heard[0].Next, hints.Hint(c.position)) << c.name;
+        EXPECT_EQ(heard[0].Next.has_value(), c.outcome == Status::Solved) << c.name;
+    }
 }
