@@ -65,6 +65,8 @@ public:
     bool WaitForSolver(std::chrono::milliseconds timeout) const;
     // Reports dropped because the round had moved on from their position.
     int32_t DroppedReports() const { return dropped; }
+    // A proven deal is ready: NewWinning starts it at once.
+    bool HasReadyDeal() const { return preparer && preparer->HasReady(); }
     // The number of proven deals taken from the preparer, and of deals made without one in time.
     int32_t ProvenDealsTaken() const { return provenTaken; }
     int32_t UnprovenDeals() const { return unproven; }

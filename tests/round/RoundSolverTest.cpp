@@ -1,0 +1,233 @@
+#include "support/GameSceneFixture.h"
+#include "support/LogicPrinters.h"
+#include "support/SolutionReplay.h"
+#include "support/StateText.h"
+
+#include "logic/GameHints.h"
+#include "logic/GameRules.h"
+#include "logic/PositionText.h"
+#include "logic/Solver.h"
+#include "logic/WinnableDeal.h"
+#include "round/RoundController.h"
+#include "round/RoundSolver.h"
+#include "round/RoundSources.h"
+
+#include "engine/base/Random.h"
+#include "engine/core/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <thread>
+
+namespace {
+
+using klondike::ContainerType;
+using klondike::GameState;
+using klondike::RoundSolver;
+using klondike::SolverMove;
+using klondike::SolverMoveType;
+using Status = klondike::SolverHintService::Status;
+using namespace std::chrono_literals;
+
+// A position lost for good: the Four of Hearts and the Four of Diamonds lie on the Two of Clubs, whose
+// Three is on top of them.
+constexpr const char* LostPosition = "Foundation3: AH..3H; Foundation2: AD..3D; Foundation0: AC; Foundation1: AS..KS;"
+                                     "Tableau0: 4H 4D 2C | 3C; Rest: Hand";
+
+class RoundSolverTest : public testing_support::GameSceneFixture {
+protected:
+    void SetUp() override
+    {
+        GameSceneFixture::SetUp();
+        klondike::RoundSources::Set(RoundSolver::Sources()); // as the game does at start-up
+    }
+
+    static RoundSolver& solver() { return *RoundSolver::Instance(); }
+
+    // Polls `done` (the solver's threads work in real time, not on the frame clock).
+    static bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(2ms);
+        }
+        return true;
+    }
+
+    // Lets the background solver settle the round's position and its report reach the main thread.
+    void SettleSolver()
+    {
+        ASSERT_TRUE(solver().WaitForSolver(20s));
+        RunFrames(1);
+    }
+
+    // Presses Hint, checking that it performs the solver's move, until the round is won.
+    void FollowSolverHintsToTheWin()
+    {
+        for (int press = 0; !round().IsGameFinished(); ++press) {
+            ASSERT_LT(press, 1000);
+            const std::optional<SolverMove> move = solver().SolverHint(round().State);
+            ASSERT_TRUE(move) << "no solver hint at press " << press;
+            GameState expected = round().State;
+            ASSERT_TRUE(move->ApplyTo(expected));
+            ASSERT_TRUE(round().DoHint()) << "press " << press;
+            ASSERT_EQ(klondike::PositionText(round().State), klondike::PositionText(expected)) << "press " << press;
+        }
+    }
+
+    // Follows the solver's hints to a point where its next move is not a draw while the stock holds
+    // cards, and draws there instead: a move off the solution that cannot lose the game.
+    void DrawOffTheSolution()
+    {
+        for (int press = 0;; ++press) {
+            ASSERT_LT(press, 500);
+            const std::optional<SolverMove> move = solver().SolverHint(round().State);
+            ASSERT_TRUE(move);
+            const bool draws = move->Type == SolverMoveType::ResetHand || move->To.Type == ContainerType::Waste;
+            if (!draws && round().State.Hand.Count() > 0)
+                break;
+            ASSERT_TRUE(round().DoHint());
+        }
+        round().ClickOnCard(round().State.Hand.PeekLast());
+    }
+};
+
+TEST_F(RoundSolverTest, FirstStartDealsAProvenDealWhoseSolutionIsKnownAtOnce)
+{
+    StartGame();
+    EXPECT_TRUE(round().State.WinningDeal);
+    EXPECT_EQ(solver().ProvenDealsTaken(), 1);
+    EXPECT_EQ(solver().UnprovenDeals(), 0);
+    // The deal's own solution came with it: no solve, no frame needed.
+    EXPECT_EQ(solver().SolverStatus(), Status::Solved);
+    GameState deal = round().State;
+    const klondike::SolverResult fresh = klondike::Solver::Solve(deal);
+    ASSERT_EQ(fresh.Outcome, klondike::SolverOutcome::Solvable);
+    EXPECT_TRUE(testing_support::ReplaysToWin(deal, fresh.Moves));
+}
+
+TEST_F(RoundSolverTest, PressingHintUntilTheEndWinsTheDeal)
+{
+    StartGame();
+    FollowSolverHintsToTheWin();
+    EXPECT_TRUE(round().IsGameFinished());
+}
+
+TEST_F(RoundSolverTest, EachNewWinnableGameTakesAReadyDealAtOnceAndAnotherIsPrepared)
+{
+    StartGame();
+    GameState previous = round().State;
+    // More deals than are kept ready: only a preparer that starts the next one after each take keeps up.
+    for (int game = 2; game <= RoundSolver::DealsReady + 2; ++game) {
+        // Ready before the request, so the take does not wait.
+        ASSERT_TRUE(WaitFor([] { return solver().HasReadyDeal(); }, 20s)) << "game " << game;
+        round().NewGameWinning();
+        EXPECT_EQ(solver().ProvenDealsTaken(), game);
+        EXPECT_EQ(solver().UnprovenDeals(), 0);
+        EXPECT_TRUE(round().State.WinningDeal);
+        EXPECT_EQ(round().GetMovesCount(), 0);
+        EXPECT_NE(round().State.Tableau, previous.Tableau) << "game " << game;
+        EXPECT_EQ(solver().SolverStatus(), Status::Solved) << "game " << game;
+        previous = round().State;
+    }
+}
+
+TEST_F(RoundSolverTest, AfterAMoveOffTheSolutionTheHintFollowsTheNewSolution)
+{
+    StartGame();
+    DrawOffTheSolution();
+    SettleSolver();
+    ASSERT_EQ(solver().SolverStatus(), Status::Solved);
+    FollowSolverHintsToTheWin();
+}
+
+TEST_F(RoundSolverTest, UndoBackOntoTheSolutionHintsAlongItAgain)
+{
+    StartGame();
+    DrawOffTheSolution();
+    round().Undo();
+    // Known at once: the position lies on the deal's solution.
+    EXPECT_EQ(solver().SolverStatus(), Status::Solved);
+    FollowSolverHintsToTheWin();
+}
+
+TEST_F(RoundSolverTest, AReportForAnEarlierPositionIsDropped)
+{
+    StartGame();
+    DrawOffTheSolution();
+    // The solve of the position after the draw settles; its report waits for the next frame.
+    ASSERT_TRUE(solver().WaitForSolver(20s));
+    round().Undo(); // back onto the deal's solution before the report is in
+    const GameState onSolution = round().State;
+    const std::optional<SolverMove> taught = solver().SolverHint(onSolution);
+    ASSERT_TRUE(taught);
+    RunFrames(1);
+    EXPECT_EQ(solver().DroppedReports(), 1);
+    EXPECT_EQ(solver().SolverHint(round().State), taught);
+    EXPECT_EQ(solver().SolverStatus(), Status::Solved);
+}
+
+TEST_F(RoundSolverTest, AResumedRoundIsSolvedInTheBackground)
+{
+    const klondike::WinnableDealResult dealt = klondike::WinnableDeal::Make();
+    ASSERT_TRUE(dealt.Proven);
+    // A few steps into its solution, so that the resumed position is not a deal's.
+    GameState stored = dealt.Deal;
+    for (size_t i = 0; i < 5; ++i)
+        ASSERT_TRUE(dealt.Solution[i].ApplyTo(stored));
+    StartGame(stored);
+    SettleSolver();
+    EXPECT_EQ(solver().SolverStatus(), Status::Solved);
+    FollowSolverHintsToTheWin();
+}
+
+TEST_F(RoundSolverTest, WhereTheSolverHasNoMoveTheHintIsGameHints)
+{
+    StartGame();
+    round().State = testing_support::StateFromText(LostPosition);
+    round().MoveCardViews();
+    // Before the report is in, and after it says lost.
+    EXPECT_FALSE(solver().SolverHint(round().State));
+    EXPECT_EQ(solver().NextHint(round().State), klondike::GameHints::GetNextMove(round().State));
+    SettleSolver();
+    EXPECT_EQ(solver().SolverStatus(), Status::Lost);
+    const std::optional<klondike::GameCardMove> rules = klondike::GameHints::GetNextMove(round().State);
+    ASSERT_TRUE(rules);
+    EXPECT_EQ(solver().NextHint(round().State), rules);
+    ASSERT_TRUE(round().DoHint());
+    EXPECT_EQ(round().State.Waste.PeekLast(), rules->Card); // GameHints draws here
+}
+
+TEST_F(RoundSolverTest, ClosingTheSceneDuringALongSolveIsPrompt)
+{
+    // A random deal that the solver takes long over (made before the preparer draws random numbers).
+    engine::Random::Seed(1);
+    GameState hard;
+    for (int i = 0; i <= 80; ++i)
+        hard = klondike::GameRules::NewGameRandom();
+    StartGame();
+    round().State = hard;
+    round().MoveCardViews();
+    ASSERT_EQ(solver().SolverStatus(), Status::Solving);
+    const auto start = std::chrono::steady_clock::now();
+    engine::SceneManager::Shutdown();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    EXPECT_EQ(RoundSolver::Instance(), nullptr);
+}
+
+TEST_F(RoundSolverTest, WithoutItsSourcesNoSolverRuns)
+{
+    klondike::RoundSources::Reset();
+    StartGame();
+    EXPECT_EQ(solver().SolverStatus(), Status::Idle);
+    EXPECT_FALSE(solver().HasReadyDeal());
+    EXPECT_FALSE(solver().WaitForSolver(0ms));
+    EXPECT_EQ(solver().ProvenDealsTaken(), 0);
+}
+
+} // namespace
