@@ -121,7 +121,14 @@ bool SolverOutline::CanWin(const Position& position)
     for (size_t c = 0; c < ColumnCount; ++c)
         state.Hidden[c] = position.Columns[c].Hidden;
     state.Home = position.Home;
-    return Wins(state);
+    // The key takes 58 bits, so shifted by one it leaves room for the answer and never equals NoAnswer.
+    const Key key = KeyOf(state);
+    uint64_t& slot = recent[(key ^ key >> 29) * 0x9E3779B97F4A7C15ull >> (64 - RecentBits)];
+    if ((slot >> 1) == key)
+        return (slot & 1) != 0;
+    const bool wins = Wins(state);
+    slot = key << 1 | (wins ? 1u : 0u);
+    return wins;
 }
 
 } // namespace klondike::solver

@@ -21,6 +21,7 @@
 #include <array>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 namespace klondike::solver {
 
@@ -52,6 +53,12 @@ private:
     std::array<uint8_t, ColumnCount> startHidden{};
     bool usable = true; // false for face-down counts too large for the key: CanWin then says true
     std::unordered_map<Key, bool> answers; // settled states and whether they can be won
+    // The answers for positions as asked, before settling: most positions of a search share their
+    // face-down counts and foundations with many others, so this spares the settling. Direct-mapped; a
+    // slot holds its key with the answer in the lowest bit, NoAnswer when empty.
+    static constexpr int32_t RecentBits = 12;
+    static constexpr uint64_t NoAnswer = ~uint64_t{0};
+    std::vector<uint64_t> recent = std::vector<uint64_t>(size_t{1} << RecentBits, NoAnswer);
 };
 
 } // namespace klondike::solver
