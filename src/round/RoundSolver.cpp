@@ -149,9 +149,21 @@ std::optional<SolverMove> RoundSolver::SolverHint(const GameState& state) const
     return known->Next;
 }
 
+std::optional<SolverMove> RoundSolver::AwaitSolverHint(const GameState& state) const
+{
+    if (!hints)
+        return std::nullopt;
+    if (hints->StatusOf(state) == Status::Solving)
+        hints->WaitUntilSettled(LongestHintWait);
+    return hints->Hint(state);
+}
+
 std::optional<GameCardMove> RoundSolver::NextHint(const GameState& state) const
 {
-    if (const std::optional<SolverMove> move = SolverHint(state)) {
+    std::optional<SolverMove> move = SolverHint(state);
+    if (!move)
+        move = AwaitSolverHint(state);
+    if (move) {
         if (move->Type == SolverMoveType::ResetHand)
             return std::nullopt;
         return GameCardMove(move->Card, move->To);

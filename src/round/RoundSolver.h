@@ -43,15 +43,20 @@ public:
     static constexpr std::chrono::milliseconds LongestDealWait{1500};
     // Proven deals kept ready, so that two new games in quick succession both start at once.
     static constexpr int32_t DealsReady = 2;
+    // The longest a hint waits for the solve of the round's position when it is still running. Nearly
+    // every position a player reaches is solved within a millisecond and all but about one in a hundred
+    // within a tenth of a second, so the wait is rarely felt; it spares the player a hint by the rules
+    // of thumb, which may lead into a dead end, a moment before the solver's answer.
+    static constexpr std::chrono::milliseconds LongestHintWait{250};
 
     // Proven winnable deals and solver hints for the round controller.
     static RoundSources Sources();
 
     // A proven winnable deal (see LongestDealWait); its solution is taken as known for the hints.
     GameState NewWinning();
-    // The solver's next move for `state` when one has been reported for it, else GameHints' hint. None
-    // also when the solution turns the waste over: the round controller does that itself when the hint
-    // is none and only the turn is left.
+    // The solver's next move for `state` when it has one (waiting for a solve of `state` still under way,
+    // see LongestHintWait), else GameHints' hint. None also when the solution turns the waste over: the
+    // round controller does that itself when the hint is none and only the turn is left.
     std::optional<GameCardMove> NextHint(const GameState& state) const;
     // The solution's next move from `state`, when the solver's report for this very position is in.
     std::optional<SolverMove> SolverHint(const GameState& state) const;
@@ -85,6 +90,9 @@ private:
     };
 
     void PositionChanged();
+    // The solution's move from `state` as the solving thread knows it, once its solve has settled or
+    // LongestHintWait has passed; its report may still be on its way to the main thread.
+    std::optional<SolverMove> AwaitSolverHint(const GameState& state) const;
     void Receive(const SolverHintService::Settled& settled);
 
     std::unique_ptr<DealPreparer> preparer;

@@ -37,6 +37,21 @@ using namespace std::chrono_literals;
 constexpr const char* LostPosition = "Foundation3: AH..3H; Foundation2: AD..3D; Foundation0: AC; Foundation1: AS..KS;"
                                      "Tableau0: 4H 4D 2C | 3C; Rest: Hand";
 
+// The first deal the generator deals after `seed`. Made before the scene opens: the preparer's thread
+// draws random numbers too.
+GameState FirstRandomDeal(uint64_t seed)
+{
+    engine::Random::Seed(seed);
+    return klondike::GameRules::NewGameRandom();
+}
+
+// A winnable deal the solver proves in some ten thousand positions (some milliseconds, far more than the
+// steps from handing a position over to a hint, far less than a hint's wait), and whose first move by
+// the solver is not GameHints' first.
+constexpr uint64_t QuickSolveSeed = 23;
+// A deal the solver does not settle within its node limit, some seconds of solving.
+constexpr uint64_t LongSolveSeed = 13;
+
 class RoundSolverTest : public testing_support::GameSceneFixture {
 protected:
     void SetUp() override
@@ -203,13 +218,41 @@ TEST_F(RoundSolverTest, WhereTheSolverHasNoMoveTheHintIsGameHints)
     EXPECT_EQ(round().State.Waste.PeekLast(), rules->Card); // GameHints draws here
 }
 
+TEST_F(RoundSolverTest, AHintAskedWhileItsPositionIsSolvedTakesTheSolversMove)
+{
+    const GameState deal = FirstRandomDeal(QuickSolveSeed);
+    const klondike::SolverResult solved = klondike::Solver::Solve(deal);
+    ASSERT_EQ(solved.Outcome, klondike::SolverOutcome::Solvable);
+    const std::optional<klondike::GameCardMove> rules = klondike::GameHints::GetNextMove(deal);
+    ASSERT_TRUE(rules);
+    ASSERT_NE(klondike::GameCardMove(solved.Moves.front().Card, solved.Moves.front().To), *rules);
+    GameState expected = deal;
+    ASSERT_TRUE(solved.Moves.front().ApplyTo(expected));
+
+    StartGame();
+    round().State = deal;
+    round().MoveCardViews();
+    ASSERT_EQ(solver().SolverStatus(), Status::Solving);
+    ASSERT_TRUE(round().DoHint()); // in the same frame: the solve is still running
+    EXPECT_EQ(klondike::PositionText(round().State), klondike::PositionText(expected));
+    // The hint's position lies on the solution found meanwhile.
+    EXPECT_EQ(solver().SolverStatus(), Status::Solved);
+}
+
+TEST_F(RoundSolverTest, AHintDoesNotWaitForASolveThatTakesLongerThanItsWait)
+{
+    const GameState deal = FirstRandomDeal(LongSolveSeed);
+    StartGame();
+    round().State = deal;
+    round().MoveCardViews();
+    EXPECT_EQ(solver().NextHint(round().State), klondike::GameHints::GetNextMove(deal));
+    EXPECT_FALSE(solver().WaitForSolver(0ms)) << "the hint waited for the solve to settle";
+    EXPECT_EQ(solver().SolverStatus(), Status::Solving);
+}
+
 TEST_F(RoundSolverTest, ClosingTheSceneDuringALongSolveIsPrompt)
 {
-    // A random deal that the solver takes long over (made before the preparer draws random numbers).
-    engine::Random::Seed(1);
-    GameState hard;
-    for (int i = 0; i <= 80; ++i)
-        hard = klondike::GameRules::NewGameRandom();
+    const GameState hard = FirstRandomDeal(LongSolveSeed);
     StartGame();
     round().State = hard;
     round().MoveCardViews();
