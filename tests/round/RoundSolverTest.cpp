@@ -152,6 +152,36 @@ TEST_F(RoundSolverTest, EachNewWinnableGameTakesAReadyDealAtOnceAndAnotherIsPrep
     }
 }
 
+TEST_F(RoundSolverTest, AfterAWonGameTheNextWinnableDealIsReadyAtOnceAndProven)
+{
+    StartGame();
+    const GameState first = round().State;
+    // Played as the hint button plays it, each move landing before the next press.
+    for (int press = 0; !round().IsGameFinished(); ++press) {
+        ASSERT_LT(press, 1000);
+        // Along the deal's own solution: no hint waits for a solve.
+        ASSERT_EQ(solver().SolverStatus(), Status::Solved) << "press " << press;
+        ASSERT_TRUE(round().DoHint()) << "press " << press;
+        RunUntilIdle();
+    }
+    // Prepared in the background while the game was played, so the result screen's Continue takes it
+    // without waiting. A player's game lasts minutes, this one a fraction of a second of real time: the
+    // test makes up the difference before asking.
+    ASSERT_TRUE(WaitFor([] { return solver().HasReadyDeal(); }, 20s));
+    round().NewGameLikePrevious();
+    EXPECT_EQ(solver().ProvenDealsTaken(), 2);
+    EXPECT_EQ(solver().UnprovenDeals(), 0);
+    const GameState next = round().State;
+    EXPECT_TRUE(next.WinningDeal);
+    EXPECT_EQ(round().GetMovesCount(), 0);
+    EXPECT_NE(next.Tableau, first.Tableau);
+    EXPECT_EQ(solver().SolverStatus(), Status::Solved);
+    // Proven: solved again from scratch, and won through the rules.
+    const klondike::SolverResult again = klondike::Solver::Solve(next);
+    ASSERT_EQ(again.Outcome, klondike::SolverOutcome::Solvable);
+    EXPECT_TRUE(testing_support::ReplaysToWin(next, again.Moves));
+}
+
 TEST_F(RoundSolverTest, AfterAMoveOffTheSolutionTheHintFollowsTheNewSolution)
 {
     StartGame();
