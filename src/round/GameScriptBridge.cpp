@@ -207,8 +207,11 @@ engine::Json GameScriptBridge::Dump()
     dump["Scene"] = engine::SceneManager::ActiveScene().Name();
     const OrientationManager* orientation = OrientationManager::Instance();
     dump["Portrait"] = orientation ? orientation->IsPortrait() : engine::Screen::Width() < engine::Screen::Height();
-    if (const RoundSolver* solver = RoundSolver::Instance())
+    if (const RoundSolver* solver = RoundSolver::Instance()) {
         dump["Solver"] = SolverStatusName(solver->SolverStatus());
+        const std::optional<SolverMove> next = open ? solver->SolverHint(round->State) : std::nullopt;
+        dump["SolverMove"] = next ? engine::Json(next->ToString()) : engine::Json(nullptr);
+    }
     if (const Hud* hud = engine::SceneManager::FindObjectOfType<Hud>()) {
         engine::Json labels = engine::Json::object();
         labels["Moves"] = hud->Moves ? hud->Moves->GetText() : std::string();

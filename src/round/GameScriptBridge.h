@@ -19,7 +19,8 @@ namespace klondike {
 // and "Time" labels, as shown) and "Cards": each card view by its short name with its pile, face
 // ("Open"), "Visible", "State" (CardViewState), "Shaking" and world position "X", "Y", "Z". In the game
 // scene "Solver" says what the hints know of the position (RoundSolver::SolverStatus): "Idle", "Solving",
-// "Solved", "Lost" or "Unknown".
+// "Solved", "Lost" or "Unknown"; and "SolverMove" the solution's next move from there as SolverMove's
+// text ("QS->Tableau1", "ResetHand"), null while none is known.
 class GameScriptBridge : public engine::ScriptGameBridge {
 public:
     // The centre of the card's uncovered part (the strip the card above it leaves free; the whole card on
