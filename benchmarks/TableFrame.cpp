@@ -3,106 +3,25 @@
 // and turning over), during play (a hint every quarter second) and at rest. Each reports the median and
 // the slowest of its 600 frames. Beside them, the same measure of barebench (tools/barebench), a plain
 // SDL2 program drawing the table's felt, outlines, 52 moving cards with their shadows and a label.
-#include "data/GameConfig.h"
-#include "data/GameData.h"
-#include "round/RoundController.h"
-#include "scenes/GameScene.h"
-#include "ui/Localization.h"
+#include "GameTable.h"
 
-#include "engine/base/SettingsStore.h"
-#include "engine/core/FrameLoop.h"
-#include "engine/core/Resources.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SystemInfo.h"
-#include "engine/core/Time.h"
-#include "engine/render/ImageLoader.h"
-#include "engine/render/Renderer2D.h"
-#include "engine/render/Window.h"
+#include "round/RoundController.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 
-constexpr int Frames = 600;
+using bench::Frames;
 
-class GameTable {
-public:
-    GameTable() : window(engine::Window::Settings{"bench", 1080, 1920, true})
-    {
-        engine::Time::Reset();
-        engine::Time::SetFixedDeltaTime(1 / 60.0f);
-        engine::Resources::Reset();
-        engine::Resources::SetRoot(std::string(KLONDIKE_BINARY_DIR) + "/resources");
-        engine::ImageLoader::RegisterResourceLoaders();
-        engine::SettingsStore::SetMain(std::make_unique<engine::SettingsStore>());
-        engine::SystemInfo::SetLanguageOverride("en");
-        klondike::scene::RegisterGameScene();
-        engine::SceneManager::LoadScene("Game");
-        engine::Lifecycle::EndFrame();
-        for (int i = 0; i < 60; ++i) // the deal lands
-            Frame();
-    }
-
-    ~GameTable()
-    {
-        engine::SceneManager::Shutdown();
-        engine::Renderer2D::Reset();
-        klondike::GameData::Unload();
-        klondike::GameConfig::Unload();
-        klondike::Localization::Unload();
-        engine::Time::Reset();
-    }
-
-    // One frame as the game runs it, drawing included; its seconds.
-    double Frame()
-    {
-        const auto start = std::chrono::steady_clock::now();
-        engine::FrameLoop::BeginFrame(1 / 60.0f);
-        engine::FrameLoop::Update();
-        if (engine::Renderer2D::RenderFrame(window.Device(), engine::Renderer2D::Output::Present))
-            ++drawn;
-        engine::FrameLoop::FinishFrame();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-
-    int drawn = 0; // frames whose picture changed
-
-private:
-    engine::Window window;
-};
-
-void Report(benchmark::State& state, std::vector<double> milliseconds, int drawn)
-{
-    state.counters["drawn"] = drawn;
-    std::sort(milliseconds.begin(), milliseconds.end());
-    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
-    state.counters["worst_ms"] = milliseconds.back();
-}
-
-// 600 frames, each timed; `every` frames `act` runs first (in that frame, so its cost is counted).
+// 600 frames of a new table, each timed; `every` frames `act` runs first.
 void RunFrames(benchmark::State& state, int every, const std::function<void()>& act)
 {
-    GameTable table;
-    table.drawn = 0;
-    std::vector<double> milliseconds;
-    int frame = 0;
-    for (auto _ : state) {
-        if (every > 0 && frame % every == 0)
-            act();
-        const double seconds = table.Frame();
-        state.SetIterationTime(seconds);
-        milliseconds.push_back(seconds * 1000);
-        ++frame;
-    }
-    Report(state, std::move(milliseconds), table.drawn);
+    bench::GameTable table;
+    bench::RunFrames(state, table, every, act);
 }
 
 void TableFrameEveryCardMoving(benchmark::State& state)
