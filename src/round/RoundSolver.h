@@ -24,7 +24,8 @@ class RoundController;
 // The solver behind the round of the game scene. Its winnable deals are proven winnable: a DealPreparer
 // makes and proves them on a thread of its own while the player plays, so a new one is there at once.
 // Its hint is the next move of a solution from the round's position whenever the background solver has
-// one, else GameHints' hint.
+// one, else GameHints' hint; a hint asked for while the position is still being solved waits a moment
+// for the answer (LongestHintWait).
 //
 // The round controller reaches it through RoundSources: Sources() is put in place once at start-up, and
 // its functions use the scene's RoundSolver while one lives, the rules' own otherwise. A RoundSolver
