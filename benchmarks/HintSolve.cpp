@@ -3,17 +3,21 @@
 // random one among those the solution does not make there), then solved as the hint service solves them.
 // Reports the median, 90th and 99th percentile and the slowest solve, with the share of solves settled
 // within 100 and 250 ms and the share that ends lost or unsettled. This is what the hint button's wait
-// for a solve in progress is weighed against.
+// for a solve in progress is weighed against. The positions each settled solve visited give the share
+// that smaller node limits would still settle, RoundSolver::HintNodeLimit among them.
 #include "engine/base/Random.h"
 #include "logic/GameCommon.h"
 #include "logic/GameRules.h"
 #include "logic/Solver.h"
 #include "logic/WinnableDeal.h"
+#include "round/RoundSolver.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 namespace {
@@ -55,6 +59,7 @@ void HintSolveAfterAMoveOffTheSolution(benchmark::State& state)
 {
     engine::Random::Seed(11);
     std::vector<double> milliseconds;
+    std::vector<int64_t> nodes; // of the solves that settled
     int settledLost = 0;
     int unsettled = 0;
     for (auto _ : state) {
@@ -78,6 +83,8 @@ void HintSolveAfterAMoveOffTheSolution(benchmark::State& state)
                 const auto start = std::chrono::steady_clock::now();
                 const klondike::SolverResult result = klondike::Solver::Solve(position);
                 milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+                if (result.Outcome != klondike::SolverOutcome::Unknown)
+                    nodes.push_back(result.Nodes);
                 settledLost += result.Outcome == klondike::SolverOutcome::Unsolvable ? 1 : 0;
                 unsettled += result.Outcome == klondike::SolverOutcome::Unknown ? 1 : 0;
             }
@@ -100,6 +107,17 @@ void HintSolveAfterAMoveOffTheSolution(benchmark::State& state)
     state.counters["within_250ms"] = share(250);
     state.counters["lost"] = static_cast<double>(settledLost) / static_cast<double>(milliseconds.size());
     state.counters["unsettled"] = static_cast<double>(unsettled) / static_cast<double>(milliseconds.size());
+    // The positions a solve needed: the share of all solves that a smaller node limit would still settle.
+    std::sort(nodes.begin(), nodes.end());
+    const auto settledWithin = [&](int64_t limit) {
+        const auto within = std::upper_bound(nodes.begin(), nodes.end(), limit) - nodes.begin();
+        return static_cast<double>(within) / static_cast<double>(milliseconds.size());
+    };
+    state.counters["settled_p99_nodes"] = static_cast<double>(nodes[std::min(nodes.size() - 1, nodes.size() * 99 / 100)]);
+    state.counters["settled_worst_nodes"] = static_cast<double>(nodes.back());
+    for (const int64_t limit : {50'000, 100'000, 250'000, 1'000'000})
+        state.counters["within_" + std::to_string(limit / 1000) + "k_nodes"] = settledWithin(limit);
+    state.counters["within_hint_node_limit"] = settledWithin(klondike::RoundSolver::HintNodeLimit);
 }
 BENCHMARK(HintSolveAfterAMoveOffTheSolution)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -182,7 +182,7 @@ bool GameScriptBridge::IsIdle()
     if (!round || !views)
         return true;
     // A scene that has not started yet has its deal still to come.
-    if (!round->HasRound() || round->IsAutoCompleteActive)
+    if (!round->HasRound() || round->IsAutoCompleteActive || round->IsHintPending())
         return false;
     for (const CardView* view : views->All()) {
         const CardViewState state = view->State();

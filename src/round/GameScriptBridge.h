@@ -30,7 +30,8 @@ public:
     // The place of the pile's top card, which is the receiver; on an empty stock the turn-over place,
     // whose touch area is the receiver; on another empty pile the place its first card would take.
     Target PileTarget(const std::string& pile) override;
-    // The round has started, no card view moves, turns or shakes, and autocomplete does not run.
+    // The round has started, no card view moves, turns or shakes, and neither autocomplete nor a
+    // pending hint runs.
     bool IsIdle() override;
     engine::Json Dump() override;
     // The permitted orientations include the one the screen would turn to.

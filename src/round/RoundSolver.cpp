@@ -29,6 +29,12 @@ std::optional<GameCardMove> SolverOrRulesHint(const GameState& state)
     return GameHints::GetNextMove(state);
 }
 
+bool SolverHintReady(const GameState& state)
+{
+    const RoundSolver* solver = RoundSolver::Instance();
+    return !solver || !solver->IsSolving(state);
+}
+
 using DealFunction = GameState (*)();
 using HintFunction = std::optional<GameCardMove> (*)(const GameState&);
 
@@ -49,7 +55,7 @@ bool HintsWired()
 
 RoundSources RoundSolver::Sources()
 {
-    return {&ProvenDeal, {}, &SolverOrRulesHint};
+    return {&ProvenDeal, {}, &SolverOrRulesHint, &SolverHintReady};
 }
 
 // ---- Scene lifetime -----------------------------------------------------------------------------------
@@ -67,7 +73,7 @@ void RoundSolver::OnInitSingleton()
                     (*solver)->Receive(settled);
             });
         };
-        hints = std::make_unique<SolverHintService>(SolverOptions{}, std::move(report));
+        hints = std::make_unique<SolverHintService>(SolverOptions{HintNodeLimit}, std::move(report));
     }
 }
 
@@ -149,20 +155,17 @@ std::optional<SolverMove> RoundSolver::SolverHint(const GameState& state) const
     return known->Next;
 }
 
-std::optional<SolverMove> RoundSolver::AwaitSolverHint(const GameState& state) const
+bool RoundSolver::IsSolving(const GameState& state) const
 {
-    if (!hints)
-        return std::nullopt;
-    if (hints->StatusOf(state) == Status::Solving)
-        hints->WaitUntilSettled(LongestHintWait);
-    return hints->Hint(state);
+    return hints && !known && !position.empty() && PositionText(state) == position;
 }
 
 std::optional<GameCardMove> RoundSolver::NextHint(const GameState& state) const
 {
     std::optional<SolverMove> move = SolverHint(state);
-    if (!move)
-        move = AwaitSolverHint(state);
+    // A solve that settled just now is known on the solving thread before its report comes.
+    if (!move && hints)
+        move = hints->Hint(state);
     if (move) {
         if (move->Type == SolverMoveType::ResetHand)
             return std::nullopt;

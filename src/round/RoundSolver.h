@@ -24,8 +24,9 @@ class RoundController;
 // The solver behind the round of the game scene. Its winnable deals are proven winnable: a DealPreparer
 // makes and proves them on a thread of its own while the player plays, so a new one is there at once.
 // Its hint is the next move of a solution from the round's position whenever the background solver has
-// one, else GameHints' hint; a hint asked for while the position is still being solved waits a moment
-// for the answer (LongestHintWait).
+// one, else GameHints' hint. The hint is not ready while the background solver works on the position:
+// the round controller then waits a moment for the report (RoundController::LongestHintWait), frames
+// running on; nothing here ever waits for the solving thread.
 //
 // The round controller reaches it through RoundSources: Sources() is put in place once at start-up, and
 // its functions use the scene's RoundSolver while one lives, the rules' own otherwise. A RoundSolver
@@ -44,21 +45,24 @@ public:
     static constexpr std::chrono::milliseconds LongestDealWait{1500};
     // Proven deals kept ready, so that two new games in quick succession both start at once.
     static constexpr int32_t DealsReady = 2;
-    // The longest a hint waits for the solve of the round's position when it is still running. Nearly
-    // every position a player reaches is solved within a millisecond and all but about one in a hundred
-    // within a tenth of a second, so the wait is rarely felt; it spares the player a hint by the rules
-    // of thumb, which may lead into a dead end, a moment before the solver's answer.
-    static constexpr std::chrono::milliseconds LongestHintWait{250};
+    // The most positions the background solve of a round's position may visit, a quarter of the
+    // solver's own default. Of the positions players reach off a solution (bench_HintSolve) about 98.7 in
+    // a hundred settle within 50 thousand, 99.83 within this limit and 99.86 within the default. A
+    // position that the limit leaves unsettled gets GameHints' hint, and keeps a core busy and its memory
+    // taken for a quarter of the time the default would (about 0.8 s on a desktop core, not 3 s).
+    static constexpr int64_t HintNodeLimit = 500'000;
 
     // Proven winnable deals and solver hints for the round controller.
     static RoundSources Sources();
 
     // A proven winnable deal (see LongestDealWait); its solution is taken as known for the hints.
     GameState NewWinning();
-    // The solver's next move for `state` when it has one (waiting for a solve of `state` still under way,
-    // see LongestHintWait), else GameHints' hint. None also when the solution turns the waste over: the
-    // round controller does that itself when the hint is none and only the turn is left.
+    // The solver's next move for `state` when it has one, else GameHints' hint. None also when the
+    // solution turns the waste over: the round controller does that itself when the hint is none and only
+    // the turn is left. Never waits.
     std::optional<GameCardMove> NextHint(const GameState& state) const;
+    // `state` is the round's position and the background solver works on it: its report is not in yet.
+    bool IsSolving(const GameState& state) const;
     // The solution's next move from `state`, when the solver's report for this very position is in.
     std::optional<SolverMove> SolverHint(const GameState& state) const;
 
@@ -91,9 +95,6 @@ private:
     };
 
     void PositionChanged();
-    // The solution's move from `state` as the solving thread knows it, once its solve has settled or
-    // LongestHintWait has passed; its report may still be on its way to the main thread.
-    std::optional<SolverMove> AwaitSolverHint(const GameState& state) const;
     void Receive(const SolverHintService::Settled& settled);
 
     std::unique_ptr<DealPreparer> preparer;

@@ -18,9 +18,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -45,11 +47,17 @@ GameState FirstRandomDeal(uint64_t seed)
     return klondike::GameRules::NewGameRandom();
 }
 
+// Every card face up and the stock empty: autocomplete may start.
+constexpr const char* AutoCompletePosition = "Foundation0: AC..5C; Foundation1: AS..5S; Foundation2: AD..5D;"
+                                             "Foundation3: AH..5H; Tableau0: KC QH JC TH 9C 8H 7C 6H;"
+                                             "Tableau1: KH QC JH TC 9H 8C 7H 6C; Tableau2: KS QD JS TD 9S 8D 7S 6D;"
+                                             "Tableau3: KD QS JD TS 9D 8S 7D 6S";
+
 // A winnable deal the solver proves in some ten thousand positions (some milliseconds, far more than the
 // steps from handing a position over to a hint, far less than a hint's wait), and whose first move by
 // the solver is not GameHints' first.
 constexpr uint64_t QuickSolveSeed = 23;
-// A deal the solver does not settle within its node limit, some seconds of solving.
+// A deal the solver does not settle within the hints' node limit, most of a second of solving.
 constexpr uint64_t LongSolveSeed = 13;
 
 class RoundSolverTest : public testing_support::GameSceneFixture {
@@ -61,6 +69,33 @@ protected:
     }
 
     static RoundSolver& solver() { return *RoundSolver::Instance(); }
+
+    // The frames of a hint's longest wait for the solver.
+    static int HintWaitFrames()
+    {
+        return static_cast<int>(std::lround(klondike::RoundController::LongestHintWait / FrameStep));
+    }
+
+    // Puts `state` on the table as the round's position; the background solver starts on it.
+    static void ShowRound(const GameState& state)
+    {
+        round().State = state;
+        round().MoveCardViews();
+    }
+
+    // `deal` after the first move of the solver's solution, which must differ from GameHints' first.
+    static GameState AfterSolversFirstMove(const GameState& deal)
+    {
+        const klondike::SolverResult solved = klondike::Solver::Solve(deal);
+        EXPECT_EQ(solved.Outcome, klondike::SolverOutcome::Solvable);
+        GameState after = deal;
+        if (solved.Moves.empty())
+            return after;
+        const std::optional<klondike::GameCardMove> rules = klondike::GameHints::GetNextMove(deal);
+        EXPECT_NE(klondike::GameCardMove(solved.Moves.front().Card, solved.Moves.front().To), rules);
+        EXPECT_TRUE(solved.Moves.front().ApplyTo(after));
+        return after;
+    }
 
     // Polls `done` (the solver's threads work in real time, not on the frame clock).
     static bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit)
@@ -248,25 +283,106 @@ TEST_F(RoundSolverTest, WhereTheSolverHasNoMoveTheHintIsGameHints)
     EXPECT_EQ(round().State.Waste.PeekLast(), rules->Card); // GameHints draws here
 }
 
-TEST_F(RoundSolverTest, AHintAskedWhileItsPositionIsSolvedTakesTheSolversMove)
+TEST_F(RoundSolverTest, AHintPressedWhileItsPositionIsSolvedWaitsForTheReportAndTakesTheSolversMove)
 {
     const GameState deal = FirstRandomDeal(QuickSolveSeed);
-    const klondike::SolverResult solved = klondike::Solver::Solve(deal);
-    ASSERT_EQ(solved.Outcome, klondike::SolverOutcome::Solvable);
-    const std::optional<klondike::GameCardMove> rules = klondike::GameHints::GetNextMove(deal);
-    ASSERT_TRUE(rules);
-    ASSERT_NE(klondike::GameCardMove(solved.Moves.front().Card, solved.Moves.front().To), *rules);
-    GameState expected = deal;
-    ASSERT_TRUE(solved.Moves.front().ApplyTo(expected));
-
+    const GameState expected = AfterSolversFirstMove(deal);
     StartGame();
-    round().State = deal;
-    round().MoveCardViews();
+    ShowRound(deal);
     ASSERT_EQ(solver().SolverStatus(), Status::Solving);
-    ASSERT_TRUE(round().DoHint()); // in the same frame: the solve is still running
+    // In the same frame: no report can be in yet.
+    ASSERT_TRUE(round().DoHint());
+    EXPECT_TRUE(round().IsHintPending());
+    EXPECT_EQ(round().GetMovesCount(), 0);
+    // Settled on the solving thread; the report waits for the next frame, and so does the hint.
+    ASSERT_TRUE(solver().WaitForSolver(20s));
+    EXPECT_TRUE(round().IsHintPending());
+    EXPECT_EQ(round().GetMovesCount(), 0);
+    RunFrames(1);
+    EXPECT_FALSE(round().IsHintPending());
     EXPECT_EQ(klondike::PositionText(round().State), klondike::PositionText(expected));
     // The hint's position lies on the solution found meanwhile.
     EXPECT_EQ(solver().SolverStatus(), Status::Solved);
+}
+
+TEST_F(RoundSolverTest, PressingHintAgainWhileOneIsPendingMakesOneMove)
+{
+    const GameState deal = FirstRandomDeal(QuickSolveSeed);
+    const GameState expected = AfterSolversFirstMove(deal);
+    StartGame();
+    ShowRound(deal);
+    ASSERT_TRUE(round().DoHint());
+    EXPECT_TRUE(round().DoHint());
+    ASSERT_TRUE(solver().WaitForSolver(20s));
+    RunFrames(HintWaitFrames() + 1);
+    EXPECT_EQ(round().GetMovesCount(), 1);
+    EXPECT_EQ(klondike::PositionText(round().State), klondike::PositionText(expected));
+}
+
+TEST_F(RoundSolverTest, AHintPressedDuringALongSolveLetsTheTableRunThenTakesGameHintsMove)
+{
+    const GameState deal = FirstRandomDeal(LongSolveSeed);
+    const std::optional<klondike::GameCardMove> rules = klondike::GameHints::GetNextMove(deal);
+    ASSERT_TRUE(rules);
+    GameState expected = deal;
+    ASSERT_TRUE(klondike::GameRules::MoveCard(expected, rules->Card, rules->To));
+    StartGame();
+    ShowRound(deal); // the card views set off for the new deal's places
+    const klondike::Card moving = deal.Tableau[6].PeekLast();
+    const engine::Vec3 setOff = view(moving).GetTransform().Position();
+
+    ASSERT_TRUE(round().DoHint());
+    RunFrames(HintWaitFrames() / 2);
+    EXPECT_NE(view(moving).GetTransform().Position(), setOff) << "the cards stood still while the hint waited";
+    RunFrames(HintWaitFrames() - 1 - HintWaitFrames() / 2);
+    EXPECT_TRUE(round().IsHintPending());
+    EXPECT_EQ(round().GetMovesCount(), 0);
+    EXPECT_EQ(solver().SolverStatus(), Status::Solving);
+    RunFrames(1); // the wait is over
+    EXPECT_FALSE(round().IsHintPending());
+    EXPECT_EQ(klondike::PositionText(round().State), klondike::PositionText(expected));
+}
+
+TEST_F(RoundSolverTest, APendingHintIsDroppedWhenTheRoundChanges)
+{
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes{
+        {"the player draws", [] { round().ClickOnCard(round().State.Hand.PeekLast()); }},
+        {"undo", [] { round().Undo(); }},
+        {"replay", [] { round().Replay(); }},
+        {"a new deal", [] { round().NewGameRandom(); }},
+    };
+    const GameState deal = FirstRandomDeal(LongSolveSeed);
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        StartGame();
+        // A draw first, for undo and replay to take back; the hint is pressed in the same frame.
+        ShowRound(deal);
+        round().ClickOnCard(round().State.Hand.PeekLast());
+        ASSERT_TRUE(round().DoHint());
+        ASSERT_TRUE(round().IsHintPending());
+        change.make();
+        EXPECT_FALSE(round().IsHintPending());
+        const GameState changed = round().State;
+        RunFrames(HintWaitFrames() + 1);
+        EXPECT_EQ(klondike::PositionText(round().State), klondike::PositionText(changed));
+        EXPECT_EQ(round().GetMovesCount(), static_cast<int32_t>(changed.Commands.size()));
+        engine::SceneManager::Shutdown();
+    }
+}
+
+TEST_F(RoundSolverTest, APendingHintIsDroppedWhenAutocompleteStarts)
+{
+    StartGame();
+    ShowRound(testing_support::StateFromText(AutoCompletePosition));
+    ASSERT_TRUE(round().DoHint());
+    ASSERT_TRUE(round().IsHintPending());
+    round().StartAutoComplete();
+    ASSERT_TRUE(round().IsAutoCompleteActive);
+    EXPECT_FALSE(round().IsHintPending());
 }
 
 TEST_F(RoundSolverTest, AHintDoesNotWaitForASolveThatTakesLongerThanItsWait)
