@@ -49,8 +49,7 @@ public:
         klondike::scene::RegisterGameScene();
         engine::SceneManager::LoadScene("Game");
         engine::Lifecycle::EndFrame();
-        for (int i = 0; i < 60; ++i) // the deal lands
-            Frame();
+        Settle();
         drawn = 0;
     }
 
@@ -80,6 +79,13 @@ public:
             ++drawn;
         engine::FrameLoop::FinishFrame();
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    // A second of frames, untimed: the deal lands.
+    void Settle()
+    {
+        for (int i = 0; i < 60; ++i)
+            Frame();
     }
 
     int drawn = 0; // frames whose picture changed
@@ -117,6 +123,27 @@ inline void BareFrameEveryCardMoving(benchmark::State& state)
     }
     state.counters["median_ms"] = median;
     state.counters["worst_ms"] = worst;
+}
+
+// The benchmark's frames of `table`, each timed; every `every` frames `act` runs first, where the loop
+// delivers input (in that frame, so its cost is counted). `afterFrame`, when given, runs after each frame,
+// untimed.
+inline void RunFrames(benchmark::State& state, GameTable& table, int every, const std::function<void()>& act,
+    const std::function<void()>& afterFrame = {})
+{
+    table.drawn = 0;
+    std::vector<double> milliseconds;
+    int frame = 0;
+    for (auto _ : state) {
+        const bool acting = every > 0 && frame % every == 0;
+        const double seconds = table.Frame(acting ? act : std::function<void()>());
+        state.SetIterationTime(seconds);
+        milliseconds.push_back(seconds * 1000);
+        if (afterFrame)
+            afterFrame();
+        ++frame;
+    }
+    Report(state, std::move(milliseconds), table.drawn);
 }
 
 } // namespace bench

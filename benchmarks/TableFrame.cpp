@@ -10,29 +10,17 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
-#include <vector>
 
 namespace {
 
 using bench::BareFrameEveryCardMoving;
 using bench::Frames;
-using bench::GameTable;
-using bench::Report;
 
-// 600 frames, each timed; `every` frames `act` runs first (in that frame, so its cost is counted).
+// 600 frames of a new table, each timed; `every` frames `act` runs first.
 void RunFrames(benchmark::State& state, int every, const std::function<void()>& act)
 {
-    GameTable table;
-    std::vector<double> milliseconds;
-    int frame = 0;
-    for (auto _ : state) {
-        const bool acting = every > 0 && frame % every == 0;
-        const double seconds = table.Frame(acting ? act : std::function<void()>());
-        state.SetIterationTime(seconds);
-        milliseconds.push_back(seconds * 1000);
-        ++frame;
-    }
-    Report(state, std::move(milliseconds), table.drawn);
+    bench::GameTable table;
+    bench::RunFrames(state, table, every, act);
 }
 
 void TableFrameEveryCardMoving(benchmark::State& state)

@@ -4,6 +4,8 @@
 // files the game cannot run with.
 #include "data/ConfigCheck.h"
 #include "round/GameScriptBridge.h"
+#include "round/RoundSolver.h"
+#include "round/RoundSources.h"
 #include "round/SceneLoader.h"
 #include "scenes/GameScene.h"
 
@@ -45,6 +47,8 @@ void SetUpGame(engine::Application& application)
     static klondike::GameScriptBridge bridge;
     engine::ScriptGameBridge::Register(&bridge);
 
+    // Winnable deals proven by the solver, and hints along its solutions.
+    klondike::RoundSources::Set(klondike::RoundSolver::Sources());
     klondike::scene::RegisterGameScene();
 }
 

@@ -6,6 +6,7 @@
 #include "logic/GameStateJson.h"
 #include "round/Hud.h"
 #include "round/RoundController.h"
+#include "round/RoundSolver.h"
 #include "table/CardView.h"
 #include "table/CardViewManager.h"
 #include "table/OrientationManager.h"
@@ -118,6 +119,23 @@ engine::Json CardsJson(const Table& table)
     return cards;
 }
 
+const char* SolverStatusName(SolverHintService::Status status)
+{
+    switch (status) {
+    case SolverHintService::Status::Idle:
+        return "Idle";
+    case SolverHintService::Status::Solving:
+        return "Solving";
+    case SolverHintService::Status::Solved:
+        return "Solved";
+    case SolverHintService::Status::Lost:
+        return "Lost";
+    case SolverHintService::Status::Unknown:
+        return "Unknown";
+    }
+    return "Unknown";
+}
+
 } // namespace
 
 std::optional<Card> GameScriptBridge::ParseCard(std::string_view name)
@@ -185,7 +203,7 @@ bool GameScriptBridge::IsIdle()
     if (!round || !views)
         return true;
     // A scene that has not started yet has its deal still to come.
-    if (!round->HasRound() || round->IsAutoCompleteActive)
+    if (!round->HasRound() || round->IsAutoCompleteActive || round->IsHintPending())
         return false;
     for (const CardView* view : views->All()) {
         const CardViewState state = view->State();
@@ -213,6 +231,11 @@ engine::Json GameScriptBridge::Dump()
     dump["Scene"] = engine::SceneManager::ActiveScene().Name();
     const OrientationManager* orientation = OrientationManager::Instance();
     dump["Portrait"] = orientation ? orientation->IsPortrait() : engine::Screen::Width() < engine::Screen::Height();
+    if (const RoundSolver* solver = RoundSolver::Instance()) {
+        dump["Solver"] = SolverStatusName(solver->SolverStatus());
+        const std::optional<SolverMove> next = open ? solver->SolverHint(round->State) : std::nullopt;
+        dump["SolverMove"] = next ? engine::Json(next->ToString()) : engine::Json(nullptr);
+    }
     if (const Hud* hud = engine::SceneManager::FindObjectOfType<Hud>()) {
         engine::Json labels = engine::Json::object();
         labels["Moves"] = hud->Moves ? hud->Moves->GetText() : std::string();

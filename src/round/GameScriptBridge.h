@@ -19,7 +19,10 @@ namespace klondike {
 // and "Time" labels, as shown) and "Cards": each card view by its short name with its pile, face
 // ("Open"), "Visible", "State" (CardViewState), "Shaking", world position "X", "Y", "Z", and in script
 // coordinates (window pixels, origin top-left) its centre "Window" and the point "Press" where tap-card and
-// drag-card press it ([x, y]; null when the card above covers it).
+// drag-card press it ([x, y]; null when the card above covers it). In the game scene "Solver" says what the
+// hints know of the position (RoundSolver::SolverStatus): "Idle", "Solving", "Solved", "Lost" or "Unknown";
+// and "SolverMove" the solution's next move from there as SolverMove's text ("QS->Tableau1", "ResetHand"),
+// null while none is known.
 class GameScriptBridge : public engine::ScriptGameBridge {
 public:
     // The centre of the card's uncovered part (the strip the card above it leaves free; the whole card on
@@ -29,7 +32,8 @@ public:
     // The place of the pile's top card, which is the receiver; on an empty stock the turn-over place,
     // whose touch area is the receiver; on another empty pile the place its first card would take.
     Target PileTarget(const std::string& pile) override;
-    // The round has started, no card view moves, turns or shakes, and autocomplete does not run.
+    // The round has started, no card view moves, turns or shakes, and neither autocomplete nor a
+    // pending hint runs.
     bool IsIdle() override;
     engine::Json Dump() override;
     // The permitted orientations include the one the screen would turn to.

@@ -54,7 +54,7 @@ void RoundController::Start()
     GameSaves::Clear();
     hasRound = true;
     State = std::move(*stored);
-    MoveCardViews();
+    RoundChanged();
 }
 
 void RoundController::Update()
@@ -90,7 +90,7 @@ void RoundController::StartRound(GameState state)
     hasRound = true;
     // A copy stored earlier belongs to the round this one replaces.
     GameSaves::Clear();
-    MoveCardViews();
+    RoundChanged();
 }
 
 void RoundController::NewGameWinning()
@@ -122,7 +122,7 @@ void RoundController::Replay()
     if (IsGameFinished())
         return;
     if (GameRules::Replay(State))
-        MoveCardViews();
+        RoundChanged();
 }
 
 void RoundController::Undo()
@@ -130,7 +130,7 @@ void RoundController::Undo()
     if (IsAutoCompleteActive || IsGameFinished())
         return;
     if (GameRules::Undo(State))
-        MoveCardViews();
+        RoundChanged();
 }
 
 void RoundController::ResetHand()
@@ -138,7 +138,7 @@ void RoundController::ResetHand()
     if (IsAutoCompleteActive)
         return;
     if (TryResetHand())
-        MoveCardViews();
+        RoundChanged();
 }
 
 bool RoundController::TryResetHand()
@@ -157,7 +157,7 @@ bool RoundController::MoveCard(Card card, ContainerRef dest)
     if (moved) {
         if (card.Rank == CardRank::Ace && dest.Type == ContainerType::Foundation)
             OnAceMovedToFoundation.Raise(dest.Id);
-        MoveCardViews();
+        RoundChanged();
     }
     if (IsGameFinished())
         WinGame();
@@ -183,6 +183,7 @@ void RoundController::StartAutoComplete()
 {
     if (IsAutoCompleteActive || !hasRound || !CanAutoComplete())
         return;
+    DropPendingHint();
     StartRoutine(AutoCompleteRoutine());
 }
 
@@ -196,7 +197,7 @@ engine::Routine RoundController::AutoCompleteRoutine()
         } else if (State.Hand.Count() > 0) {
             break;
         } else if (TryResetHand()) {
-            MoveCardViews();
+            RoundChanged();
         }
         const float stepTime = Tuning().CardMoveTimeAutocomplete;
         co_await engine::WaitSeconds(stepTime);
@@ -234,18 +235,50 @@ bool RoundController::DropCard(Card card, engine::Vec3 pos)
     return false;
 }
 
+// ---- Hints --------------------------------------------------------------------------------------------
+
 bool RoundController::DoHint()
 {
     if (IsAutoCompleteActive || IsGameFinished())
         return false;
+    if (IsHintPending())
+        return true;
+    if (!RoundSources::Current().HintReady(State)) {
+        pendingHint = StartRoutine(PendingHintRoutine());
+        return IsHintPending();
+    }
+    return PerformHint();
+}
+
+bool RoundController::PerformHint()
+{
     if (const std::optional<GameCardMove> hint = RoundSources::Current().NextHint(State))
         return MoveCard(hint->Card, hint->To);
     if (State.Waste.Count() == 0 || State.Hand.Count() != 0)
         return false;
     if (!TryResetHand())
         return false;
-    MoveCardViews();
+    RoundChanged();
     return true;
+}
+
+engine::Routine RoundController::PendingHintRoutine()
+{
+    // The answer is worked out in real time; the wait is counted in game time, like every wait of the
+    // table, which must then not run ahead.
+    const engine::RealTimeHold realTime;
+    const double giveUp = engine::Time::TimeSinceStart() + LongestHintWait - engine::Time::Tolerance;
+    co_await engine::WaitUntil([this, giveUp] {
+        return RoundSources::Current().HintReady(State) || engine::Time::TimeSinceStart() >= giveUp;
+    });
+    pendingHint = {}; // the move below changes the round, which would drop a hint still pending
+    PerformHint();
+}
+
+void RoundController::DropPendingHint()
+{
+    StopRoutine(pendingHint);
+    pendingHint = {};
 }
 
 // ---- Queries ------------------------------------------------------------------------------------------
@@ -290,7 +323,7 @@ void RoundController::DebugFinishGame()
     if (IsGameFinished())
         return;
     GameDebug::FinishGame(State);
-    MoveCardViews();
+    RoundChanged();
     WinGame();
 }
 
@@ -303,6 +336,12 @@ engine::Vec3 RoundController::GetTailPosition(ContainerRef dest) const
     if (!table || !pile)
         return {};
     return table->GetContainerPos(State, dest, pile->Count() - 1);
+}
+
+void RoundController::RoundChanged()
+{
+    DropPendingHint();
+    MoveCardViews();
 }
 
 void RoundController::MoveCardViews()

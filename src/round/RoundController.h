@@ -35,6 +35,12 @@ public:
     // Whether a run that has paused `steps` times at `stepTime` seconds each has used up the timeout. The
     // pauses are counted, not summed, so that rounding cannot end a run a step early.
     static bool AutoCompleteTimedOut(int32_t steps, float stepTime);
+    // The longest a pressed hint waits, in seconds of game time, for the hint source's answer when the
+    // source still works on the round's position (RoundSources::HintReady). A solver behind the hints
+    // answers within a millisecond for nine positions in ten that a player reaches and within a tenth of
+    // a second for all but about one in two hundred, so the wait is rarely felt; it spares the player a
+    // hint by the rules of thumb, which may lead into a dead end, a moment before the solver's.
+    static constexpr float LongestHintWait = 0.25f;
 
     GameState State;
     // True while the autocomplete routine runs; taps, drops, undo, new deals and hints are ignored then.
@@ -54,8 +60,13 @@ public:
     void Undo();
     // Turns the waste over into the empty stock.
     void ResetHand();
-    // Performs the hinted move (or turns the waste over when only that is left); whether it moved.
+    // Performs the hinted move (or turns the waste over when only that is left). While the hint source
+    // still works on this position the hint is pending instead and the frames run on: it is performed
+    // when the answer is in, or after LongestHintWait with the answer as it is then, and dropped when the
+    // round changes first. True when it moved or a hint is pending (a press while one is pending adds
+    // none); false when there was nothing to do.
     bool DoHint();
+    bool IsHintPending() const { return pendingHint.IsRunning(); }
     // Puts a dragged card on the first legal pile (in the rules' order, foundations first) whose top card
     // lies within DropRange of pos, x and y only; whether the card moved.
     bool DropCard(Card card, engine::Vec3 pos);
@@ -89,12 +100,19 @@ private:
     void StartRound(GameState state);
     bool MoveCard(Card card, ContainerRef dest);
     bool TryResetHand();
+    // Every change of State ends here: a pending hint no longer fits, and the card views go to their
+    // new places.
+    void RoundChanged();
+    bool PerformHint();
+    engine::Routine PendingHintRoutine();
+    void DropPendingHint();
     void WinGame();
     engine::Routine AutoCompleteRoutine();
     engine::Vec3 GetTailPosition(ContainerRef dest) const;
     void StoreRound() const;
 
     bool hasRound = false;
+    engine::RoutineHandle pendingHint;
     engine::EventToken orientationSubscription;
 };
 

@@ -6,9 +6,14 @@
 namespace klondike {
 namespace {
 
+bool AlwaysReady(const GameState&)
+{
+    return true;
+}
+
 RoundSources Defaults()
 {
-    return {&GameRules::NewGameWinning, &GameRules::NewGameRandom, &GameHints::GetNextMove};
+    return {&GameRules::NewGameWinning, &GameRules::NewGameRandom, &GameHints::GetNextMove, &AlwaysReady};
 }
 
 RoundSources& Slot()
@@ -33,6 +38,8 @@ void RoundSources::Set(RoundSources sources)
         sources.NewRandom = defaults.NewRandom;
     if (!sources.NextHint)
         sources.NextHint = defaults.NextHint;
+    if (!sources.HintReady)
+        sources.HintReady = defaults.HintReady;
     Slot() = std::move(sources);
 }
 

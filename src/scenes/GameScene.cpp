@@ -3,6 +3,7 @@
 #include "round/GameInitializer.h"
 #include "round/Hud.h"
 #include "round/RoundController.h"
+#include "round/RoundSolver.h"
 #include "round/SceneLoader.h"
 #include "scenes/GameSceneSettings.h"
 #include "screens/SettingsPanel.h"
@@ -39,6 +40,7 @@ void RegisterGameScene()
         BuildTable();
         BuildCardViews();
         engine::GameObject::Create("DragManager")->AddComponent<DragManager>();
+        engine::GameObject::Create("RoundSolver")->AddComponent<RoundSolver>();
         engine::GameObject::Create("RoundController")->AddComponent<RoundController>();
         BuildTableEffects();
         auto* hud = BuildHud()->GetComponent<Hud>();

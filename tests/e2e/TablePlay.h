@@ -1,7 +1,7 @@
 #pragma once
 
 // Helpers of the table's scripted-play tests: rounds made by legal play for the game to resume, the
-// store file of a data folder, and the dump read back as a game state.
+// store file of a data folder, the dump read back as a game state, and the move the hint button makes.
 
 
 #include "logic/GameCommon.h"
@@ -10,6 +10,8 @@
 #include "logic/GameRules.h"
 #include "logic/GameState.h"
 #include "logic/GameStateJson.h"
+#include "logic/SolverMove.h"
+#include "round/GameScriptBridge.h"
 
 #include "engine/base/Json.h"
 #include "engine/base/Random.h"
@@ -19,7 +21,9 @@
 #include <functional>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace e2e {
@@ -83,6 +87,34 @@ inline bool HintStep(GameState& state)
     if (state.Hand.Count() == 0 && state.Waste.Count() > 0)
         return klondike::GameRules::ResetHand(state);
     return false;
+}
+
+// The move the dump's "SolverMove" names ("QS->Tableau1", "ResetHand"); none when it names none.
+inline std::optional<klondike::SolverMove> SolverMoveOf(const engine::Json& dump)
+{
+    const engine::Json& text = dump.at("SolverMove");
+    if (text.is_null())
+        return std::nullopt;
+    const std::string move = text.get<std::string>();
+    if (move == "ResetHand")
+        return klondike::SolverMove::Reset();
+    const size_t arrow = move.find("->");
+    if (arrow == std::string::npos)
+        throw std::runtime_error("the dump's SolverMove does not read: " + move);
+    const auto card = klondike::GameScriptBridge::ParseCard(std::string_view(move).substr(0, arrow));
+    const auto pile = klondike::GameScriptBridge::ParsePile(std::string_view(move).substr(arrow + 2));
+    if (!card || !pile)
+        throw std::runtime_error("the dump's SolverMove does not read: " + move);
+    return klondike::SolverMove::Move(*card, *pile);
+}
+
+// One step of the hint button as the dump foretells it: the solver's move when the dump names one, else
+// HintStep's.
+inline bool HintedStep(GameState& state, const engine::Json& dump)
+{
+    if (const auto move = SolverMoveOf(dump))
+        return move->ApplyTo(state);
+    return HintStep(state);
 }
 
 // A round reached by legal play: the winnable deal of a seed, played by hints until `until` holds (at most

@@ -191,8 +191,9 @@ TEST_F(TablePlayTest, HintPerformsTheHintedMove)
 {
     auto game = Start();
     for (int press = 0; press < 3; ++press) {
-        GameState expected = StateOf(game->Dump());
-        ASSERT_TRUE(e2e::HintStep(expected));
+        const engine::Json dump = game->Dump();
+        GameState expected = StateOf(dump);
+        ASSERT_TRUE(e2e::HintedStep(expected, dump));
         game->Send("press Hint");
         game->Send("idle");
         EXPECT_TRUE(e2e::SamePlay(StateOf(game->Dump()), expected)) << "press " << press;

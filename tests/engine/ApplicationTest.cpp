@@ -19,6 +19,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -227,6 +228,23 @@ TEST_F(ApplicationTest, WithoutAFixedStepFramesKeepTheTargetRate)
     ASSERT_EQ(app.Run(), 0);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_GE(seconds, 9.0 / Time::TargetFrameRate()) << "nine waits between ten frames";
+}
+
+TEST_F(ApplicationTest, AFixedStepRunKeepsTheTargetRateWhileRealTimeIsHeld)
+{
+    // Held from the third frame on: frames 3 to 10 are paced, seven waits between them.
+    int frame = 0;
+    std::optional<RealTimeHold> hold;
+    Application app(Headless(10), TestConfig([&](Application&) {
+        if (++frame == 3)
+            hold.emplace();
+    }));
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(app.Run(), 0);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GE(seconds, 7.0 / Time::TargetFrameRate());
+    hold.reset();
+    EXPECT_FALSE(Time::IsRealTimeHeld());
 }
 
 } // namespace

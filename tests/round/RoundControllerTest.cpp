@@ -287,7 +287,7 @@ TEST_F(RoundControllerTest, DealsAndHintsComeFromTheRoundSources)
     klondike::RoundSources::Set({[custom] { return custom; }, {}, [&](const GameState&) {
         ++hintsAsked;
         return std::optional<klondike::GameCardMove>();
-    }});
+    }, {}});
     StartGame();
     EXPECT_EQ(round().State.Tableau, custom.Tableau);
     EXPECT_EQ(round().State.Hand, custom.Hand);

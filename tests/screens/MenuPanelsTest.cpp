@@ -256,7 +256,7 @@ protected:
     void SetUp() override
     {
         MenuPanelsTest::SetUp();
-        klondike::RoundSources::Set({WinnableDeal, RandomDeal, {}});
+        klondike::RoundSources::Set({WinnableDeal, RandomDeal, {}, {}});
     }
 
     // A pacing that always wants an interstitial and a presenter that keeps the advertisement open until

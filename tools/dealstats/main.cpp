@@ -1,13 +1,16 @@
 // dealstats: plays N deals of each kind (winnable and random) with the hint policy and prints the share
 // won, the moves per won deal and the speed.
 //
-//     dealstats [--deals N] [--seed S] [--threads T]
+//     dealstats [--deals N] [--seed S] [--threads T] [--solve [--nodes L]]
+//
+// With --solve it solves the deals instead (see SolveStats.h).
 //
 // The deals are made one after another from the process-wide generator, so a seed gives the same deals
 // every run; playing them uses no random numbers, so they are played on several threads at once and the
 // figures do not depend on the number of threads.
 
 #include "DealPlayer.h"
+#include "SolveStats.h"
 
 #include "engine/base/Random.h"
 #include "logic/GameRules.h"
@@ -35,6 +38,8 @@ struct Options {
     int64_t Deals = 1000;
     std::optional<uint64_t> Seed;
     int32_t Threads = 0; // 0: one per processor
+    bool Solve = false;
+    int64_t Nodes = 0;   // solver node limit per deal; 0: its default
 };
 
 struct KindStats {
@@ -47,10 +52,12 @@ struct KindStats {
 
 void PrintUsage(std::FILE* out)
 {
-    std::fputs("usage: dealstats [--deals N] [--seed S] [--threads T]\n"
+    std::fputs("usage: dealstats [--deals N] [--seed S] [--threads T] [--solve [--nodes L]]\n"
                "  --deals N    deals of each kind to play (default 1000)\n"
                "  --seed S     seed of the random generator, for a repeatable run\n"
-               "  --threads T  threads that play the deals (default: one per processor)\n",
+               "  --threads T  threads that play the deals (default: one per processor)\n"
+               "  --solve      solve the deals instead: solvable share, unknown share, speed\n"
+               "  --nodes L    with --solve, the solver's node limit per deal\n",
         out);
 }
 
@@ -75,6 +82,10 @@ std::optional<Options> ParseOptions(int argc, char** argv)
             PrintUsage(stdout);
             std::exit(0);
         }
+        if (arg == "--solve") {
+            options.Solve = true;
+            continue;
+        }
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         const std::optional<uint64_t> number = ParseNumber(value);
         if (arg == "--deals" && number && *number > 0 && *number <= 100'000'000) {
@@ -86,8 +97,11 @@ std::optional<Options> ParseOptions(int argc, char** argv)
         } else if (arg == "--threads" && number && *number > 0 && *number <= 256) {
             options.Threads = static_cast<int32_t>(*number);
             ++i;
+        } else if (arg == "--nodes" && number && *number > 0 && *number <= 10'000'000'000) {
+            options.Nodes = static_cast<int64_t>(*number);
+            ++i;
         } else {
-            const bool known = arg == "--deals" || arg == "--seed" || arg == "--threads";
+            const bool known = arg == "--deals" || arg == "--seed" || arg == "--threads" || arg == "--nodes";
             if (known)
                 fmt::print(stderr, "dealstats: {} needs a number in range, not \"{}\"\n", arg, value ? value : "");
             else
@@ -165,6 +179,12 @@ int main(int argc, char** argv)
         ? options->Threads
         : static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
 
+    if (options->Solve) {
+        fmt::print("dealstats: {} deals of each kind, seed {}\n", options->Deals,
+            options->Seed ? std::to_string(*options->Seed) : std::string("random"));
+        dealstats::RunSolveStats(dealstats::SolveRun{options->Deals, threads, options->Nodes});
+        return 0;
+    }
     fmt::print("dealstats: {} deals of each kind, seed {}, {} threads; hint policy (the hint, else turn the "
                "waste over)\n",
         options->Deals, options->Seed ? std::to_string(*options->Seed) : std::string("random"), threads);

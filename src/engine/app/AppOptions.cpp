@@ -97,6 +97,7 @@ std::string AppOptions::Usage(std::string_view program)
         "  --headless           no window: dummy video and audio, software drawing\n"
         "  --size WxH           window size (default 540x960)\n"
         "  --fixed-dt S         every frame advances S seconds; headless frames then run back to back\n"
+        "                       unless the game waits for work done in real time\n"
         "  --frames N           stop after N frames\n"
         "  --data-dir DIR       folder of the stored data\n"
         "  --resources DIR      folder of the resources\n"

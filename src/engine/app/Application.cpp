@@ -197,7 +197,7 @@ int Application::Run()
 
         if (options.frames > 0 && ++frames >= options.frames)
             break;
-        if (!backToBack)
+        if (!backToBack || Time::IsRealTimeHeld())
             WaitForNextFrame();
     }
 

@@ -25,7 +25,8 @@ namespace engine {
 //      headless, the frame is built and compared but only drawn for a screenshot
 //   6. store writes (FrameLoop::FinishFrame)
 // In a window it then sleeps until the next frame is due at the target frame rate (waiting on SDL's event
-// queue, never spinning); headless with a fixed step, frames run back to back.
+// queue, never spinning); headless with a fixed step, frames run back to back, except while the game
+// waits for work that runs in real time (Time::IsRealTimeHeld): they then keep the target frame rate.
 class Application {
 public:
     struct Config {

@@ -11,6 +11,7 @@ struct Clock {
     int64_t frames = 0;
     int targetFrameRate = 60;
     float fixedDelta = 0;
+    int realTimeHolds = 0;
 };
 
 Clock& TheClock()
@@ -28,6 +29,10 @@ int Time::TargetFrameRate() { return TheClock().targetFrameRate; }
 void Time::SetTargetFrameRate(int framesPerSecond) { TheClock().targetFrameRate = std::max(1, framesPerSecond); }
 void Time::SetFixedDeltaTime(float seconds) { TheClock().fixedDelta = std::max(0.0f, seconds); }
 float Time::FixedDeltaTime() { return TheClock().fixedDelta; }
+void Time::HoldRealTime() { ++TheClock().realTimeHolds; }
+// A hold taken before a Reset ends after it: the count stays at zero.
+void Time::ReleaseRealTime() { TheClock().realTimeHolds = std::max(0, TheClock().realTimeHolds - 1); }
+bool Time::IsRealTimeHeld() { return TheClock().realTimeHolds > 0; }
 
 void Time::BeginFrame(float realSeconds)
 {

@@ -29,10 +29,25 @@ public:
     static void SetFixedDeltaTime(float seconds); // 0 turns the fixed step off
     static float FixedDeltaTime();
 
+    // While the game waits for work that runs in real time (another thread's), game time must not run
+    // ahead of it: a headless run on a fixed step, whose frames otherwise follow each other at once, then
+    // keeps the target frame rate. Holds nest; a RealTimeHold holds for its lifetime.
+    static void HoldRealTime();
+    static void ReleaseRealTime();
+    static bool IsRealTimeHeld();
+
     // Called by the frame loop at the start of each frame with the real seconds since the last one.
     static void BeginFrame(float realSeconds);
     // Back to the state of a fresh process (tests).
     static void Reset();
+};
+
+class RealTimeHold {
+public:
+    RealTimeHold() { Time::HoldRealTime(); }
+    ~RealTimeHold() { Time::ReleaseRealTime(); }
+    RealTimeHold(const RealTimeHold&) = delete;
+    RealTimeHold& operator=(const RealTimeHold&) = delete;
 };
 
 } // namespace engine

@@ -1,0 +1,120 @@
+#include "logic/Solver.h"
+
+#include "engine/base/Log.h"
+#include "logic/SolverMoves.h"
+#include "logic/SolverOutline.h"
+#include "logic/SolverPosition.h"
+#include "logic/SolverReplay.h"
+#include "logic/SolverSearch.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace klondike {
+
+std::string_view ToString(SolverOutcome outcome)
+{
+    switch (outcome) {
+    case SolverOutcome::Solvable:
+        return "Solvable";
+    case SolverOutcome::Unsolvable:
+        return "Unsolvable";
+    case SolverOutcome::Unknown:
+        return "Unknown";
+    }
+    return {};
+}
+
+namespace {
+
+using namespace solver;
+
+// Depth-first search either finds a win within a few dozen positions or wanders into a lost region that
+// can take millions to leave; which of the two happens depends on the order of the moves. So the solve
+// starts with short searches, each with its own shuffled order and twice the nodes of the one before;
+// past a point, one search with the rest of the node limit follows, which also settles the lost deals
+// (a search that runs out of positions is a proof that none wins).
+constexpr int64_t FirstSearchNodes = 500;
+constexpr int64_t LongestShortSearch = 128'000;
+
+int32_t CardsHeld(const GameState& state)
+{
+    int32_t count = state.Hand.Count() + state.Waste.Count();
+    for (const CardPile& pile : state.Foundations)
+        count += pile.Count();
+    for (const CardPile& pile : state.Tableau)
+        count += pile.Count();
+    return count;
+}
+
+SolverResult Result(SolverOutcome outcome, int64_t nodes)
+{
+    SolverResult result;
+    result.Outcome = outcome;
+    result.Nodes = nodes;
+    return result;
+}
+
+SolverResult Solved(const GameState& state, const std::vector<Step>& steps, int64_t nodes)
+{
+    std::optional<std::vector<SolverMove>> moves = ReplaySteps(state, steps);
+    if (!moves) {
+        engine::Log::Error("Solver: a solution did not replay through the rules");
+        return Result(SolverOutcome::Unknown, nodes);
+    }
+    SolverResult result = Result(SolverOutcome::Solvable, nodes);
+    result.Moves = std::move(*moves);
+    return result;
+}
+
+} // namespace
+
+SolverResult Solver::Solve(const GameState& state, const SolverOptions& options, std::stop_token stop)
+{
+    Capture capture = CapturePosition(state);
+    if (!capture.Captured) {
+        engine::Log::Error("Solver: cannot read the position: " + capture.Problem);
+        return Result(SolverOutcome::Unknown, 0);
+    }
+    if (CardsHeld(state) != DeckSize)
+        return Result(SolverOutcome::Unsolvable, 0); // a missing card never reaches its foundation
+    const Layout& layout = capture.Captured->Fixed;
+    Position root = capture.Captured->Start;
+
+    std::vector<Step> opening;
+    SendSafeCardsHome(root, layout, opening);
+    if (root.IsWon() || FinishOpenGame(root, layout, opening))
+        return Solved(state, opening, 0);
+    SolverOutline outline(layout, root);
+    if (!outline.CanWin(root))
+        return Result(SolverOutcome::Unsolvable, 0);
+
+    int64_t nodes = 0;
+    int64_t budget = FirstSearchNodes;
+    for (uint64_t attempt = 0; nodes < options.NodeLimit; ++attempt, budget *= 2) {
+        if (stop.stop_requested())
+            break;
+        const int64_t left = options.NodeLimit - nodes;
+        if (budget > LongestShortSearch || left < 2 * budget)
+            budget = left; // the long search (a short one that would leave too little joins it)
+        SolverSearch search(layout, outline, attempt, budget, stop);
+        const SearchEnd end = search.Run(root);
+        nodes += search.Nodes();
+        switch (end) {
+        case SearchEnd::Won: {
+            std::vector<Step> steps = opening;
+            steps.insert(steps.end(), search.Path().begin(), search.Path().end());
+            return Solved(state, steps, nodes);
+        }
+        case SearchEnd::Exhausted:
+            return Result(search.Exact() ? SolverOutcome::Unsolvable : SolverOutcome::Unknown, nodes);
+        case SearchEnd::Stopped:
+            return Result(SolverOutcome::Unknown, nodes);
+        case SearchEnd::OutOfNodes:
+            break;
+        }
+    }
+    return Result(SolverOutcome::Unknown, nodes);
+}
+
+} // namespace klondike

@@ -1,0 +1,107 @@
+#include "logic/SolverMoves.h"
+
+#include <algorithm>
+#include <bit>
+#include <optional>
+
+namespace klondike::solver {
+namespace {
+
+// The two suits of the other colour, and the other suit of the same colour.
+constexpr std::array<int32_t, 2> OtherColour(int32_t suit) { return suit < 2 ? std::array{2, 3} : std::array{0, 1}; }
+constexpr int32_t SameColourTwin(int32_t suit) { return suit ^ 1; }
+
+} // namespace
+
+// Why this is safe: a card in a column only ever serves as the place for a card of the other colour one
+// rank below, that card for one of this card's colour two ranks below, and so on down. When all those
+// cards are home (Aces need no place: they can always go home themselves), anything that could still
+// be put on this card would be a card fetched back from a foundation for no purpose. So a game that can
+// be won can also be won with this card sent home now.
+bool IsSafeToSendHome(const Position& position, CardId card)
+{
+    const int32_t rank = RankOf(card);
+    const int32_t suit = SuitOf(card);
+    if (!position.CanGoHome(card))
+        return false;
+    if (rank <= 1)
+        return true;
+    for (int32_t other : OtherColour(suit))
+        if (position.Home[static_cast<size_t>(other)] < rank)
+            return false;
+    return rank == 2 || position.Home[static_cast<size_t>(SameColourTwin(suit))] >= rank - 1;
+}
+
+// Only the next card of each suit can go home, so those four are the only ones to look for.
+void SendSafeCardsHome(Position& position, const Layout& layout, std::vector<Step>& steps)
+{
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (int32_t suit = 0; suit < SuitCount; ++suit) {
+            if (position.Home[static_cast<size_t>(suit)] == RankCount)
+                continue;
+            const CardId card = MakeCard(position.Home[static_cast<size_t>(suit)], suit);
+            if (!IsSafeToSendHome(position, card))
+                continue;
+            std::optional<Step> step;
+            if (const int8_t index = layout.TalonIndex[card]; index >= 0 && (position.Talon >> index & 1) != 0)
+                step = Step{card, TalonPlace, 0, HomePlace};
+            for (uint8_t c = 0; c < ColumnCount && !step; ++c) {
+                const Column& column = position.Columns[c];
+                if (column.Count > 0 && column.Top() == card)
+                    step = Step{card, c, static_cast<uint8_t>(column.Count - 1), HomePlace};
+            }
+            if (step) {
+                position.Apply(*step, layout);
+                steps.push_back(*step);
+                moved = true;
+            }
+        }
+    }
+}
+
+// With nothing face down and every column a run, the lowest card not yet home is always a column's top
+// or in the talon, and it fits on its foundation: every card below it is home. Sending any card home
+// keeps both conditions, so sending cards home in any order ends in a won game.
+bool FinishOpenGame(Position& position, const Layout& layout, std::vector<Step>& steps)
+{
+    for (const Column& column : position.Columns)
+        if (column.Hidden > 0)
+            return false;
+    for (const Column& column : position.Columns) {
+        for (int32_t i = 1; i < column.Count; ++i)
+            if (!FitsOn(column.Cards[static_cast<size_t>(i - 1)], column.Cards[static_cast<size_t>(i)]))
+                return false;
+    }
+    Position finished = position;
+    const size_t firstStep = steps.size();
+    for (bool moved = true; moved && !finished.IsWon();) {
+        moved = false;
+        for (uint8_t c = 0; c < ColumnCount; ++c) {
+            const Column& column = finished.Columns[c];
+            while (column.Count > 0 && finished.CanGoHome(column.Top())) {
+                const Step step{column.Top(), c, static_cast<uint8_t>(column.Count - 1), HomePlace};
+                finished.Apply(step, layout);
+                steps.push_back(step);
+                moved = true;
+            }
+        }
+        for (uint64_t bits = finished.Talon; bits != 0; bits &= bits - 1) {
+            const CardId card = layout.Talon[static_cast<size_t>(std::countr_zero(bits))];
+            if (finished.CanGoHome(card)) {
+                const Step step{card, TalonPlace, 0, HomePlace};
+                finished.Apply(step, layout);
+                steps.push_back(step);
+                moved = true;
+            }
+        }
+    }
+    if (!finished.IsWon()) { // some card is missing from the state altogether
+        steps.resize(firstStep);
+        return false;
+    }
+    position = finished;
+    return true;
+}
+
+} // namespace klondike::solver

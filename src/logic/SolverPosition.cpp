@@ -1,0 +1,193 @@
+#include "logic/SolverPosition.h"
+
+#include "logic/GameCommon.h"
+#include "logic/GameContainer.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace klondike::solver {
+
+CardId ToId(Card card) { return MakeCard(static_cast<int32_t>(card.Rank), static_cast<int32_t>(card.Suit)); }
+
+Card ToCard(CardId card) { return Card(static_cast<CardRank>(RankOf(card)), static_cast<CardSuit>(SuitOf(card))); }
+
+bool Position::Apply(const Step& step, const Layout& layout)
+{
+    std::array<CardId, MaxFaceUp> moved;
+    int32_t count = 1;
+    moved[0] = step.Card;
+    if (step.From < ColumnCount) {
+        Column& source = Columns[step.From];
+        count = source.Count - step.Index;
+        std::copy_n(source.Cards.begin() + step.Index, count, moved.begin());
+        source.Count = step.Index;
+        StaleDigests |= static_cast<uint8_t>(1u << step.From);
+        if (source.Count == 0 && source.Hidden > 0) {
+            source.Cards[0] = layout.HiddenCards[step.From][static_cast<size_t>(source.Hidden - 1)];
+            --source.Hidden;
+            source.Count = 1;
+        }
+    } else if (step.From == TalonPlace) {
+        Talon &= ~(uint64_t{1} << layout.TalonIndex[step.Card]);
+    } else {
+        --Home[static_cast<size_t>(SuitOf(step.Card))];
+    }
+
+    if (step.To == HomePlace) {
+        ++Home[static_cast<size_t>(SuitOf(step.Card))];
+        return true;
+    }
+    Column& target = Columns[step.To];
+    if (target.Count + count > MaxFaceUp)
+        return false;
+    StaleDigests |= static_cast<uint8_t>(1u << step.To);
+    std::copy_n(moved.begin(), count, target.Cards.begin() + target.Count);
+    target.Count = static_cast<uint8_t>(target.Count + count);
+    return true;
+}
+
+namespace {
+
+// The finalizer of SplitMix64: every input bit affects every output bit.
+constexpr uint64_t Mix(uint64_t z)
+{
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+// A second, unrelated mixer (the finalizer of MurmurHash3) for the check half of the key.
+constexpr uint64_t MixOther(uint64_t z)
+{
+    z = (z ^ (z >> 33)) * 0xFF51AFD7ED558CCDull;
+    z = (z ^ (z >> 33)) * 0xC4CEB9FE1A85EC53ull;
+    return z ^ (z >> 33);
+}
+
+uint64_t ColumnDigest(const Column& column, int32_t index)
+{
+    if (column.IsEmpty())
+        return 0;
+    // A column with face-down cards is one particular column; without, any column is as good as another.
+    const uint64_t where = column.Hidden > 0 ? (static_cast<uint64_t>(index + 1) << 8 | column.Hidden) : 0;
+    uint64_t digest = Mix(where << 8 | column.Count);
+    for (int32_t from = 0; from < column.Count; from += 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, column.Cards.data() + from, static_cast<size_t>(std::min(8, column.Count - from)));
+        digest = Mix(digest ^ word);
+    }
+    return digest;
+}
+
+} // namespace
+
+PositionKey KeyOf(Position& position)
+{
+    for (int32_t c = 0; c < ColumnCount; ++c)
+        if ((position.StaleDigests >> c & 1) != 0)
+            position.Digests[static_cast<size_t>(c)] = ColumnDigest(position.Columns[static_cast<size_t>(c)], c);
+    position.StaleDigests = 0;
+    // Sums do not depend on the order of the columns.
+    uint64_t sum = 0;
+    uint64_t otherSum = 0;
+    for (uint64_t digest : position.Digests) {
+        sum += digest;
+        otherSum += MixOther(digest ^ 0x2545F4914F6CDD1Dull);
+    }
+    uint32_t home = 0;
+    std::memcpy(&home, position.Home.data(), sizeof home);
+    PositionKey key;
+    key.Slot = Mix(Mix(sum ^ position.Talon) ^ home);
+    key.Check = MixOther(otherSum + (position.Talon << 16 | home));
+    return key;
+}
+
+namespace {
+
+std::string CheckFoundation(const CardPile& foundation, int32_t id)
+{
+    const CardSuit suit = GameContainer::FoundationIdToSuit(id);
+    for (int32_t i = 0; i < foundation.Count(); ++i)
+        if (foundation[i] != Card(static_cast<CardRank>(i), suit))
+            return "foundation " + std::to_string(id) + " is not its suit from the Ace up";
+    return {};
+}
+
+} // namespace
+
+Capture CapturePosition(const GameState& state)
+{
+    Capture capture;
+    CapturedPosition captured;
+    Layout& layout = captured.Fixed;
+    Position& position = captured.Start;
+
+    std::array<bool, DeckSize> seen{};
+    auto claim = [&seen](Card card) {
+        bool& slot = seen[ToId(card)];
+        const bool fresh = !slot;
+        slot = true;
+        return fresh;
+    };
+    auto claimAll = [&claim](const CardPile& pile) {
+        return std::all_of(pile.begin(), pile.end(), claim);
+    };
+    bool unique = claimAll(state.Hand) && claimAll(state.Waste);
+    for (const CardPile& pile : state.Foundations)
+        unique = unique && claimAll(pile);
+    for (const CardPile& pile : state.Tableau)
+        unique = unique && claimAll(pile);
+    if (!unique) {
+        capture.Problem = "a card lies in two places";
+        return capture;
+    }
+
+    for (int32_t id = 0; id < SuitCount; ++id) {
+        const CardPile& foundation = state.Foundations[static_cast<size_t>(id)];
+        if (std::string problem = CheckFoundation(foundation, id); !problem.empty()) {
+            capture.Problem = problem;
+            return capture;
+        }
+        position.Home[static_cast<size_t>(GameContainer::FoundationIdToSuit(id))] =
+            static_cast<uint8_t>(foundation.Count());
+    }
+
+    for (int32_t c = 0; c < ColumnCount; ++c) {
+        const CardPile& pile = state.Tableau[static_cast<size_t>(c)];
+        Column& column = position.Columns[static_cast<size_t>(c)];
+        int32_t firstOpen = GameCommon::GetFirstOpen(state, pile);
+        if (firstOpen < 0)
+            firstOpen = pile.Count();
+        for (int32_t i = firstOpen; i < pile.Count(); ++i)
+            if (!GameCommon::IsOpen(state, pile[i])) {
+                capture.Problem = "column " + std::to_string(c) + " has a face-down card above a face-up one";
+                return capture;
+            }
+        if (pile.Count() - firstOpen > MaxFaceUp) {
+            capture.Problem = "column " + std::to_string(c) + " holds too many face-up cards";
+            return capture;
+        }
+        for (int32_t i = 0; i < firstOpen; ++i)
+            layout.HiddenCards[static_cast<size_t>(c)].push_back(ToId(pile[i]));
+        column.Hidden = static_cast<uint8_t>(firstOpen);
+        column.Count = static_cast<uint8_t>(pile.Count() - firstOpen);
+        for (int32_t i = firstOpen; i < pile.Count(); ++i)
+            column.Cards[static_cast<size_t>(i - firstOpen)] = ToId(pile[i]);
+    }
+
+    layout.TalonIndex.fill(-1);
+    for (Card card : state.Waste)
+        layout.Talon.push_back(ToId(card));
+    for (int32_t i = state.Hand.Count() - 1; i >= 0; --i)
+        layout.Talon.push_back(ToId(state.Hand[i]));
+    for (size_t i = 0; i < layout.Talon.size(); ++i) {
+        layout.TalonIndex[layout.Talon[i]] = static_cast<int8_t>(i);
+        position.Talon |= uint64_t{1} << i;
+    }
+
+    capture.Captured = std::move(captured);
+    return capture;
+}
+
+} // namespace klondike::solver

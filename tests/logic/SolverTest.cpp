@@ -1,0 +1,243 @@
+#include "logic/Solver.h"
+
+#include "engine/base/Random.h"
+#include "logic/GameCommon.h"
+#include "logic/GameContainer.h"
+#include "logic/GameDebug.h"
+#include "logic/GameRules.h"
+#include "support/LogCapture.h"
+#include "support/LogicPrinters.h"
+#include "support/SolutionReplay.h"
+#include "support/StateText.h"
+#include "support/UnprunedSearch.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <stop_token>
+
+using klondike::Card;
+using klondike::CardRank;
+using klondike::CardSuit;
+using klondike::GameRules;
+using klondike::GameState;
+using klondike::Solver;
+using klondike::SolverMoveType;
+using klondike::SolverOptions;
+using klondike::SolverOutcome;
+using klondike::SolverResult;
+using testing_support::ReplaysToWin;
+using testing_support::StateFromText;
+
+namespace {
+
+SolverResult SolveWithin(const GameState& state, int64_t nodes)
+{
+    SolverOptions options;
+    options.NodeLimit = nodes;
+    return Solver::Solve(state, options);
+}
+
+// A small end game: each suit home up to a random rank, the other cards dealt at random into two or
+// three columns (only the top of each face up, so cards lie buried) and the stock.
+GameState RandomEndGame(std::mt19937& random)
+{
+    GameState state;
+    std::vector<Card> rest;
+    for (int32_t suit = 0; suit < 4; ++suit) {
+        const int32_t home = std::uniform_int_distribution<int32_t>(6, 13)(random);
+        auto& foundation = state.Foundations[static_cast<size_t>(klondike::GameContainer::SuitToFoundationId(static_cast<CardSuit>(suit)))];
+        for (int32_t rank = 0; rank < 13; ++rank) {
+            const Card card(static_cast<CardRank>(rank), static_cast<CardSuit>(suit));
+            if (rank < home) {
+                foundation.Add(card);
+                klondike::GameCommon::OpenCard(state, card);
+            } else {
+                rest.push_back(card);
+            }
+        }
+    }
+    std::shuffle(rest.begin(), rest.end(), random);
+    size_t next = 0;
+    const int32_t columns = std::uniform_int_distribution<int32_t>(2, 3)(random);
+    for (int32_t c = 0; c < columns && next < rest.size(); ++c) {
+        auto& column = state.Tableau[static_cast<size_t>(c)];
+        for (int32_t n = std::uniform_int_distribution<int32_t>(3, 6)(random); n > 0 && next < rest.size(); --n)
+            column.Add(rest[next++]);
+        klondike::GameCommon::OpenCard(state, column.PeekLast());
+    }
+    while (next < rest.size())
+        state.Hand.Add(rest[next++]);
+    return state;
+}
+
+} // namespace
+
+TEST(SolverTest, SolutionsOfDealtGamesReplayThroughTheRules)
+{
+    int solved = 0;
+    int dealt = 0;
+    for (bool winning : {false, true}) {
+        for (uint64_t seed = 1; seed <= 10; ++seed) {
+            SCOPED_TRACE(testing::Message() << (winning ? "winnable" : "random") << " deal, seed " << seed);
+            engine::Random::Seed(seed);
+            const GameState deal = winning ? GameRules::NewGameWinning() : GameRules::NewGameRandom();
+            const SolverResult result = SolveWithin(deal, 20'000);
+            ++dealt;
+            if (result.Outcome != SolverOutcome::Solvable)
+                continue;
+            ++solved;
+            EXPECT_TRUE(ReplaysToWin(deal, result.Moves));
+        }
+    }
+    // About nine deals in ten can be won; most of those are found within the small limit.
+    EXPECT_GE(solved, dealt * 3 / 5);
+}
+
+TEST(SolverTest, SolvesFromTheMiddleOfAGame)
+{
+    engine::Random::Seed(7);
+    GameState state = GameRules::NewGameRandom();
+    SolverResult first = Solver::Solve(state);
+    ASSERT_EQ(first.Outcome, SolverOutcome::Solvable);
+    ASSERT_GT(first.Moves.size(), 40u);
+    for (size_t i = 0; i < 40; ++i)
+        ASSERT_TRUE(first.Moves[i].ApplyTo(state));
+
+    const SolverResult rest = Solver::Solve(state);
+    ASSERT_EQ(rest.Outcome, SolverOutcome::Solvable);
+    EXPECT_TRUE(ReplaysToWin(state, rest.Moves));
+}
+
+TEST(SolverTest, WonGameNeedsNoMoves)
+{
+    GameState state = StateFromText("Rest: Hand");
+    klondike::GameDebug::FinishGame(state);
+    const SolverResult result = Solver::Solve(state);
+    EXPECT_EQ(result.Outcome, SolverOutcome::Solvable);
+    EXPECT_TRUE(result.Moves.empty());
+}
+
+TEST(SolverTest, DrawsAndTurnsTheWasteToReachBuriedCards)
+{
+    // The Ten of Clubs lies at the bottom of the waste: only turning the waste over and drawing again
+    // reaches it.
+    const GameState state = StateFromText(
+        "Foundation0: AC..9C; Foundation1: AS..KS; Foundation2: AD..KD; Foundation3: AH..KH; Waste: TC KC JC QC");
+    const SolverResult result = Solver::Solve(state);
+    ASSERT_EQ(result.Outcome, SolverOutcome::Solvable);
+    EXPECT_TRUE(ReplaysToWin(state, result.Moves));
+    EXPECT_TRUE(std::any_of(result.Moves.begin(), result.Moves.end(),
+        [](const klondike::SolverMove& move) { return move.Type == SolverMoveType::ResetHand; }));
+}
+
+TEST(SolverTest, WinsByTakingCardsBackFromTheFoundations)
+{
+    // The Ten of Diamonds needs a black Jack, and both lie on their foundations under a Queen and a
+    // King: the Clubs have to come back down, King first, for the Jack of Clubs to take the Ten.
+    const GameState state = StateFromText(
+        "Foundation0: AC..QC; Foundation1: AS..KS; Foundation2: AD..7D; Foundation3: AH..TH;"
+        "Tableau0: KD KC | 8D; Tableau1: JH QH | KH; Tableau2: 9D | TD; Hand: QD JD");
+    const SolverResult result = Solver::Solve(state);
+    ASSERT_EQ(result.Outcome, SolverOutcome::Solvable);
+    EXPECT_TRUE(ReplaysToWin(state, result.Moves));
+}
+
+TEST(SolverTest, ProvesLostPositionsLost)
+{
+    const struct {
+        const char* Why;
+        const char* Position;
+    } cases[] = {
+        {"the Three of Clubs lies on the Two it needs and on both red Fours it could go on",
+            "Foundation3: AH..3H; Foundation2: AD..3D; Foundation0: AC; Foundation1: AS..KS; Tableau0: 4H 4D 2C | 3C;"
+            "Rest: Hand"},
+        {"the Ten and Nine of Spades need a red Jack and a red Ten; none can be freed in time",
+            "Foundation0: AC..JC; Foundation1: AS..7S; Foundation2: AD..KD; Foundation3: AH..8H;"
+            "Tableau0: QH KS KC | TS; Tableau1: JH 8S | 9S; Hand: 9H KH QS QC TH JS"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Why);
+        const GameState state = StateFromText(test.Position);
+        EXPECT_EQ(Solver::Solve(state).Outcome, SolverOutcome::Unsolvable);
+    }
+}
+
+TEST(SolverTest, MissingCardIsNeverWon)
+{
+    GameState state = StateFromText("Rest: Hand");
+    klondike::GameDebug::FinishGame(state);
+    state.Foundations[0].PopLast();
+    EXPECT_EQ(Solver::Solve(state).Outcome, SolverOutcome::Unsolvable);
+}
+
+TEST(SolverTest, SmallPositionsAgreeWithAnUnprunedSearch)
+{
+    // The solver leaves out moves that cannot matter and stops early on positions an outline shows to
+    // be lost; a search that tries every legal move must come to the same verdict.
+    std::mt19937 random(2024);
+    int compared = 0;
+    int lost = 0;
+    for (int trial = 0; trial < 400; ++trial) {
+        const GameState state = RandomEndGame(random);
+        const auto plain = testing_support::UnprunedSearch::Solve(state, 200'000);
+        if (plain == testing_support::UnprunedSearch::Verdict::TooBig)
+            continue;
+        const SolverResult result = Solver::Solve(state);
+        const bool won = plain == testing_support::UnprunedSearch::Verdict::Won;
+        EXPECT_EQ(result.Outcome, won ? SolverOutcome::Solvable : SolverOutcome::Unsolvable) << state.ToString();
+        if (result.Outcome == SolverOutcome::Solvable) {
+            EXPECT_TRUE(ReplaysToWin(state, result.Moves)) << state.ToString();
+        }
+        ++compared;
+        lost += won ? 0 : 1;
+    }
+    EXPECT_GT(compared, 300);
+    EXPECT_GT(lost, 20); // the sample holds lost positions, not only easy wins
+}
+
+TEST(SolverTest, StopsAtTheNodeLimitOrWhenAsked)
+{
+    engine::Random::Seed(3);
+    GameState deal;
+    SolverResult full;
+    // A deal that takes some search to decide.
+    do {
+        deal = GameRules::NewGameRandom();
+        full = SolveWithin(deal, 100'000);
+    } while (full.Nodes < 200);
+
+    const SolverResult limited = SolveWithin(deal, 50);
+    EXPECT_EQ(limited.Outcome, SolverOutcome::Unknown);
+    EXPECT_LE(limited.Nodes, 50);
+
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_EQ(Solver::Solve(deal, SolverOptions{}, stop.get_token()).Outcome, SolverOutcome::Unknown);
+}
+
+TEST(SolverTest, StateItCannotReadIsUnknownAndLogged)
+{
+    GameState outOfOrder = StateFromText("Foundation0: 2C; Rest: Hand");
+    GameState faceDownOnTop = StateFromText("Tableau2: 5H 6S; Rest: Hand");
+    klondike::GameCommon::CloseCard(faceDownOnTop, faceDownOnTop.Tableau[2].PeekLast());
+    GameState twice = StateFromText("Rest: Hand");
+    twice.Tableau[0].Add(twice.Hand.PeekLast());
+    klondike::GameCommon::OpenCard(twice, twice.Hand.PeekLast());
+
+    const struct {
+        const GameState& State;
+        const char* Problem;
+    } cases[] = {
+        {outOfOrder, "foundation 0"},
+        {faceDownOnTop, "column 2"},
+        {twice, "two places"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Problem);
+        testing_support::LogCapture log;
+        EXPECT_EQ(Solver::Solve(test.State).Outcome, SolverOutcome::Unknown);
+        EXPECT_TRUE(log.HasErrorContaining(test.Problem));
+    }
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+// A depth-first search over the solver's compact positions with every legal move, for checking that
+// the solver's cuts never lose a win. The one shortcut it shares with the solver is sending safe cards
+// home (SolverMoves.h), without which cards fetched back from full foundations make even small positions
+// far too large; none of the judging of moves, the outline or the restarts.
+
+#include "logic/GameState.h"
+#include "logic/SolverMoves.h"
+#include "logic/SolverPosition.h"
+#include "logic/SolverTable.h"
+
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+namespace testing_support {
+
+class UnprunedSearch {
+public:
+    enum class Verdict { Won, Lost, TooBig };
+
+    static Verdict Solve(const klondike::GameState& state, size_t limit = 1'000'000)
+    {
+        using namespace klondike::solver;
+        const Capture capture = CapturePosition(state);
+        if (!capture.Captured)
+            return Verdict::TooBig;
+        const Layout& layout = capture.Captured->Fixed;
+        SolverTable table;
+        std::vector<Step> steps;
+        std::vector<Position> stack{capture.Captured->Start};
+        SendSafeCardsHome(stack.back(), layout, steps);
+        table.Insert(KeyOf(stack.back()));
+        while (!stack.empty()) {
+            const Position here = stack.back();
+            stack.pop_back();
+            if (here.IsWon())
+                return Verdict::Won;
+            steps.clear();
+            AllSteps(here, layout, steps);
+            for (const Step& step : steps) {
+                Position next = here;
+                if (!next.Apply(step, layout))
+                    return Verdict::TooBig;
+                std::vector<Step> safe;
+                SendSafeCardsHome(next, layout, safe);
+                if (!table.Insert(KeyOf(next)))
+                    continue;
+                if (table.Size() > limit)
+                    return Verdict::TooBig;
+                stack.push_back(next);
+            }
+        }
+        return Verdict::Lost;
+    }
+
+private:
+    // Every legal move: any face-up column card (with the cards above it), any talon card, any
+    // foundation's top card, onto any column that takes it; column tops and talon cards home.
+    static void AllSteps(const klondike::solver::Position& position, const klondike::solver::Layout& layout,
+        std::vector<klondike::solver::Step>& steps)
+    {
+        using namespace klondike::solver;
+        auto takes = [&](uint8_t to, CardId card) {
+            const Column& column = position.Columns[to];
+            if (column.IsEmpty())
+                return RankOf(card) == KingRank;
+            return column.Count > 0 && FitsOn(column.Top(), card);
+        };
+        auto toColumns = [&](CardId card, uint8_t from, uint8_t index) {
+            for (uint8_t to = 0; to < ColumnCount; ++to)
+                if (to != from && takes(to, card))
+                    steps.push_back(Step{card, from, index, to});
+        };
+        for (uint8_t c = 0; c < ColumnCount; ++c) {
+            const Column& column = position.Columns[c];
+            for (uint8_t i = 0; i < column.Count; ++i) {
+                const CardId card = column.Cards[i];
+                if (i + 1 == column.Count && position.CanGoHome(card))
+                    steps.push_back(Step{card, c, i, HomePlace});
+                toColumns(card, c, i);
+            }
+        }
+        for (uint64_t bits = position.Talon; bits != 0; bits &= bits - 1) {
+            const CardId card = layout.Talon[static_cast<size_t>(std::countr_zero(bits))];
+            if (position.CanGoHome(card))
+                steps.push_back(Step{card, TalonPlace, 0, HomePlace});
+            toColumns(card, TalonPlace, 0);
+        }
+        for (int32_t suit = 0; suit < SuitCount; ++suit)
+            if (position.Home[static_cast<size_t>(suit)] > 0)
+                toColumns(MakeCard(position.Home[static_cast<size_t>(suit)] - 1, suit), HomePlace, 0);
+    }
+};
+
+} // namespace testing_support
