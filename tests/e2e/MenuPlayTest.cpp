@@ -1,7 +1,6 @@
 // The menu and its popups as a player meets them, through the real game: a headless process driven by
 // scripted play, with the player's record and the analytics events it leaves in its data folder.
 #include "e2e/TablePlay.h"
-#include "e2e/WinningLine.h"
 #include "support/GameProcessFixture.h"
 #include "support/LogicPrinters.h"
 
@@ -200,67 +199,37 @@ TEST_F(MenuPlayTest, TheRotationLockKeepsTheTableInItsOrientationUntilItIsLifted
     EXPECT_EQ(game->Quit(), 0);
 }
 
-// The script line that performs the step on the round as it stands: a tap when the card's first legal
-// pile is the step's (where a tap sends it), else a drag; the stock is tapped for a draw or a turn-over.
-std::string Perform(const GameState& state, const e2e::LineStep& step)
-{
-    if (!step.Card || step.To.Type == klondike::ContainerType::Waste)
-        return "tap-pile Hand";
-    const auto destinations = klondike::GameRules::GetPossibleDestinations(state, *step.Card);
-    if (!destinations.empty() && destinations.front() == step.To)
-        return "tap-card " + step.Card->ToString();
-    return "drag-card " + step.Card->ToString() + " " + step.To.ToString();
-}
-
-void Apply(GameState& state, const e2e::LineStep& step)
-{
-    if (step.Card)
-        klondike::GameRules::MoveCard(state, *step.Card, step.To);
-    else
-        klondike::GameRules::ResetHand(state);
-}
+// Presses of a game won by hints alone are some hundreds; more means the hints go round in circles.
+constexpr int MostHintPresses = 1000;
 
 TEST_F(MenuPlayTest, ASessionFromANewWinnableDealToItsWinLogsItsEventsInOrder)
 {
     // The first deal of a fresh install is made before analytics is ready, and reports nothing.
     auto game = Start({"--seed", "3"}, "540x960");
 
-    // New winnable deals from the menu until one whose winning line the search finds.
-    std::vector<std::string> expected{"enter_game_scene"};
-    std::optional<std::vector<e2e::LineStep>> line;
-    GameState state;
-    for (int attempt = 0; attempt < 8 && !line; ++attempt) {
-        NewDeal(*game, "WinningGame");
-        expected.push_back("start_new_game_easy");
-        state = StateOf(game->Dump());
-        ASSERT_TRUE(state.WinningDeal);
-        line = e2e::WinningLineSearch(20000).Find(state);
-    }
-    ASSERT_TRUE(line) << "no winning line found for eight winnable deals";
-    ASSERT_FALSE(line->empty());
+    NewDeal(*game, "WinningGame");
+    const GameState dealt = StateOf(game->Dump());
+    ASSERT_TRUE(dealt.WinningDeal);
 
-    // The first step, taken back and made again.
-    game->Send(Perform(state, line->front()));
+    // The first hint, taken back.
+    game->Send("press Hint");
     game->Send("idle");
+    ASSERT_EQ(game->Dump().at("Moves").get<int>(), 1);
     game->Send("press Undo");
     game->Send("idle");
-    expected.push_back("use_undo");
-    ASSERT_TRUE(e2e::SamePlay(StateOf(game->Dump()), state));
-    for (const e2e::LineStep& step : *line) {
-        game->Send(Perform(state, step));
-        game->Send("idle");
-        Apply(state, step);
-    }
+    ASSERT_TRUE(e2e::SamePlay(StateOf(game->Dump()), dealt));
+
+    // The deal came proven: hints alone lead to its win.
     engine::Json dump = game->Dump();
-    ASSERT_TRUE(e2e::SamePlay(StateOf(dump), state)) << game->Log();
-    game->Send("frames 2"); // the HUD offers the automatic finish
-    game->Send("press AutoComplete");
-    game->Send("idle");
-    dump = game->Dump();
-    EXPECT_TRUE(dump.at("Won").get<bool>());
-    expected.push_back("finish_game_easy");
+    for (int press = 1; !dump.at("Won").get<bool>(); ++press) {
+        ASSERT_LT(press, MostHintPresses) << "not won after " << press << " presses";
+        game->Send("press Hint");
+        game->Send("idle");
+        dump = game->Dump();
+    }
     EXPECT_EQ(game->Quit(), 0);
 
+    const std::vector<std::string> expected{"enter_game_scene", "start_new_game_easy", "use_undo", "finish_game_easy"};
     EXPECT_EQ(AnalyticsNames(), expected) << game->Log();
     const std::vector<engine::Json> lines = AnalyticsLines();
     for (const engine::Json& event : lines) {
