@@ -2,9 +2,8 @@
 // play from a new install's first deal to the win, with the statistics and analytics events it leaves in
 // its data folder.
 #include "e2e/TablePlay.h"
-#include "support/GameProcess.h"
+#include "support/GameProcessFixture.h"
 #include "support/LogicPrinters.h"
-#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -21,34 +20,19 @@ constexpr int MostPresses = 1000;
 // presses Hint straight after, while the solver works on the new position.
 constexpr int PressesBetweenOwnDraws = 40;
 
-class HintPlayTest : public ::testing::TestWithParam<int> {
+class HintPlayTest : public testing_support::GameProcessFixture, public ::testing::WithParamInterface<int> {
 protected:
-    std::filesystem::path Data() const { return folder / "data"; }
-
-    // The event names of analytics.jsonl, in order.
-    std::vector<std::string> AnalyticsEvents() const
-    {
-        std::vector<std::string> names;
-        std::ifstream in(Data() / "analytics.jsonl");
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty())
-                names.push_back(engine::Json::parse(line).at("event").get<std::string>());
-        return names;
-    }
-
     static bool DrawsNext(const engine::Json& dump)
     {
         const auto move = e2e::SolverMoveOf(dump);
         return !move || move->Type == klondike::SolverMoveType::ResetHand || move->To.Type == e2e::ContainerType::Waste;
     }
-
-    testing_support::TempFolder folder;
 };
 
 TEST_P(HintPlayTest, PressingHintUntilTheEndWinsTheFirstDeal)
 {
-    GameProcess game(Data(), {"--seed", std::to_string(GetParam())});
-    game.Send("idle");
+    const auto started = Start({"--seed", std::to_string(GetParam())});
+    GameProcess& game = *started;
     engine::Json dump = game.Dump();
     ASSERT_TRUE(StateOf(dump).WinningDeal);
     // The deal came proven, with its solution.
@@ -78,7 +62,7 @@ TEST_P(HintPlayTest, PressingHintUntilTheEndWinsTheFirstDeal)
     const engine::Json data = engine::Json::parse(e2e::ReadPrefs(Data()).at("SolitaireGameData").get<std::string>());
     EXPECT_EQ(data.at("Stats").at("GamesWon").get<int>(), 1);
     const std::vector<std::string> expected{"enter_game_scene", "finish_game_easy"};
-    EXPECT_EQ(AnalyticsEvents(), expected);
+    EXPECT_EQ(AnalyticsNames(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, HintPlayTest, ::testing::Values(3, 17, 42, 58, 91));

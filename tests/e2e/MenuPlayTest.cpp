@@ -55,25 +55,6 @@ protected:
     {
         return engine::Json::parse(e2e::ReadPrefs(Data()).at("SolitaireGameData").get<std::string>());
     }
-
-    // The lines of analytics.jsonl.
-    std::vector<engine::Json> AnalyticsLines() const
-    {
-        std::vector<engine::Json> lines;
-        std::ifstream in(Data() / "analytics.jsonl");
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty())
-                lines.push_back(engine::Json::parse(line));
-        return lines;
-    }
-
-    std::vector<std::string> AnalyticsNames() const
-    {
-        std::vector<std::string> names;
-        for (const engine::Json& line : AnalyticsLines())
-            names.push_back(line.at("event").get<std::string>());
-        return names;
-    }
 };
 
 TEST_F(MenuPlayTest, TheSettingsButtonOpensTheMenuAndCloseOrTheBackKeyClosesIt)
@@ -181,21 +162,18 @@ TEST_F(MenuPlayTest, TheSwitchesAreStoredInThePlayersRecordAndKeptForTheNextStar
 TEST_F(MenuPlayTest, TheRotationLockKeepsTheTableInItsOrientationUntilItIsLifted)
 {
     auto game = Start();
-    Press(*game, "Settings");
-    Press(*game, "LockScreen");
-    Press(*game, "Close");
-    game->Send("rotate");
-    game->Send("frames 2"); // the turn reaches the table
-    game->Send("idle");
-    EXPECT_TRUE(game->Dump().at("Portrait").get<bool>());
-
-    Press(*game, "Settings");
-    Press(*game, "LockScreen");
-    Press(*game, "Close");
-    game->Send("rotate");
-    game->Send("frames 2"); // the turn reaches the table
-    game->Send("idle");
-    EXPECT_FALSE(game->Dump().at("Portrait").get<bool>());
+    // Flips the lock from the menu, then turns the device; whether the table stays in portrait.
+    const auto switchLockAndTurn = [&game] {
+        Press(*game, "Settings");
+        Press(*game, "LockScreen");
+        Press(*game, "Close");
+        game->Send("rotate");
+        game->Send("frames 2"); // the turn reaches the table
+        game->Send("idle");
+        return game->Dump().at("Portrait").get<bool>();
+    };
+    EXPECT_TRUE(switchLockAndTurn()) << "locked";
+    EXPECT_FALSE(switchLockAndTurn()) << "unlocked";
     EXPECT_EQ(game->Quit(), 0);
 }
 

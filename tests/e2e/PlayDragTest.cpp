@@ -54,17 +54,6 @@ std::optional<RunToMove> FindRunToMove(const GameState& s)
 
 class PlayDragTest : public testing_support::GameProcessFixture {
 protected:
-    // The event names of analytics.jsonl, in order.
-    std::vector<std::string> AnalyticsEvents() const
-    {
-        std::vector<std::string> names;
-        std::ifstream in(Data() / "analytics.jsonl");
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty())
-                names.push_back(engine::Json::parse(line).at("event").get<std::string>());
-        return names;
-    }
-
     // The script line that performs the move: a drag onto its pile, a tap for a draw.
     static std::string Perform(const klondike::GameCardMove& move)
     {
@@ -239,7 +228,7 @@ TEST_F(PlayDragTest, ASessionToTheAutomaticFinishWinsOnceAndLogsItsEventsInOrder
     const engine::Json data = engine::Json::parse(e2e::ReadPrefs(Data()).at("SolitaireGameData").get<std::string>());
     EXPECT_EQ(data.at("Stats").at("GamesWon").get<int>(), 1);
     const std::vector<std::string> expected{"enter_game_scene", "use_undo", "finish_game_easy"};
-    EXPECT_EQ(AnalyticsEvents(), expected);
+    EXPECT_EQ(AnalyticsNames(), expected);
 }
 
 } // namespace

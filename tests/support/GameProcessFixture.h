@@ -7,14 +7,17 @@
 //
 // Data() is the game's data folder (in a temporary folder removed after the test; it need not exist before
 // the game starts); Start runs the game there and waits until its table is at rest after the first deal or
-// resume.
+// resume. AnalyticsLines and AnalyticsNames read back the events the game logged there.
 
 #include "support/GameProcess.h"
 #include "support/TempFolder.h"
 
+#include "engine/base/Json.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -22,6 +25,7 @@
 
 namespace testing_support {
 
+// Run by a TEST_F, or a TEST_P of a subclass that adds ::testing::WithParamInterface.
 class GameProcessFixture : public ::testing::Test {
 protected:
     std::filesystem::path Data() const { return folder.Path() / "data"; }
@@ -31,6 +35,26 @@ protected:
         auto game = std::make_unique<GameProcess>(Data(), std::move(extra), std::move(size));
         game->Send("idle");
         return game;
+    }
+
+    // The lines of analytics.jsonl, in order.
+    std::vector<engine::Json> AnalyticsLines() const
+    {
+        std::vector<engine::Json> lines;
+        std::ifstream in(Data() / "analytics.jsonl");
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty())
+                lines.push_back(engine::Json::parse(line));
+        return lines;
+    }
+
+    // Their event names.
+    std::vector<std::string> AnalyticsNames() const
+    {
+        std::vector<std::string> names;
+        for (const engine::Json& line : AnalyticsLines())
+            names.push_back(line.at("event").get<std::string>());
+        return names;
     }
 
 private:
