@@ -2,6 +2,7 @@
 
 #include "logic/SolverMoves.h"
 #include "logic/SolverOffers.h"
+#include "logic/SolverReach.h"
 
 namespace klondike::solver {
 
@@ -48,8 +49,8 @@ SearchEnd SolverSearch::Run(const Position& start)
             return SearchEnd::OutOfNodes;
         if (nodes % StopPollInterval == 0 && stop.stop_requested())
             return SearchEnd::Stopped;
-        if (!outline.CanWin(child))
-            continue; // lost even in outline: nothing below can win
+        if (!outline.CanWin(child) || !EveryCardCanGoHome(child, layout))
+            continue; // lost: nothing below can win
         Enter(child);
     }
     return SearchEnd::Exhausted;
