@@ -4,6 +4,8 @@
 #include "logic/SolverOffers.h"
 #include "logic/SolverReach.h"
 
+#include <algorithm>
+
 namespace klondike::solver {
 
 namespace {
@@ -13,23 +15,29 @@ constexpr int64_t StopPollInterval = 4096;
 
 } // namespace
 
-SolverSearch::SolverSearch(const Layout& layout, SolverOutline& outline, uint64_t salt, int64_t nodeBudget, std::stop_token stop)
-    : layout(layout), outline(outline), salt(salt), nodeBudget(nodeBudget), stop(std::move(stop))
+SolverSearch::SolverSearch(const Layout& layout, SolverOutline& outline, SolverTable& table, uint32_t firstNumber,
+    uint64_t salt, int64_t nodeBudget, std::stop_token stop)
+    : layout(layout), outline(outline), table(table), firstNumber(firstNumber), nextNumber(firstNumber), salt(salt),
+      nodeBudget(nodeBudget), stop(std::move(stop))
 {
 }
 
 SearchEnd SolverSearch::Run(const Position& start)
 {
     Position root = start;
-    table.Insert(KeyOf(root));
+    const PositionKey rootKey = KeyOf(root);
+    bool added = false;
+    uint32_t& rootMark = table.Find(rootKey, Unsearched, added);
+    if (rootMark == Lost)
+        return SearchEnd::Exhausted;
+    rootMark = nextNumber;
     nodes = 1;
-    Enter(root);
+    Enter(root, rootKey, nextNumber++);
 
     while (!frames.empty()) {
         Frame& frame = frames.back();
         if (frame.NextStep == frame.EndStep) {
-            steps.resize(frame.FirstStep);
-            frames.pop_back();
+            Leave();
             continue;
         }
         const Step step = steps[frame.NextStep++];
@@ -43,24 +51,51 @@ SearchEnd SolverSearch::Run(const Position& start)
         SendSafeCardsHome(child, layout, path);
         if (child.IsWon() || FinishOpenGame(child, layout, path))
             return SearchEnd::Won;
-        if (!table.Insert(KeyOf(child)))
+        const PositionKey key = KeyOf(child);
+        uint32_t& mark = table.Find(key, Unsearched, added);
+        if (mark == Lost)
             continue;
+        if (mark >= firstNumber) { // entered by this search and not settled: part of a group
+            frame.Lowest = std::min(frame.Lowest, mark);
+            continue;
+        }
+        // New, or left unsettled by an earlier search: searched (again).
         if (++nodes >= nodeBudget)
             return SearchEnd::OutOfNodes;
         if (nodes % StopPollInterval == 0 && stop.stop_requested())
             return SearchEnd::Stopped;
-        if (!outline.CanWin(child) || !EveryCardCanGoHome(child, layout))
-            continue; // lost: nothing below can win
-        Enter(child);
+        if (!outline.CanWin(child) || !EveryCardCanGoHome(child, layout)) {
+            mark = Lost; // lost: nothing below can win
+            continue;
+        }
+        mark = nextNumber;
+        Enter(child, key, nextNumber++);
     }
     return SearchEnd::Exhausted;
 }
 
-void SolverSearch::Enter(const Position& position)
+void SolverSearch::Enter(const Position& position, const PositionKey& key, uint32_t number)
 {
     const size_t first = steps.size();
     GenerateSteps(position, layout, salt, steps);
-    frames.push_back(Frame{position, first, first, steps.size(), path.size()});
+    frames.push_back(Frame{position, first, first, steps.size(), path.size(), group.size(), number, number});
+    group.push_back(key);
+}
+
+void SolverSearch::Leave()
+{
+    const Frame& frame = frames.back();
+    const uint32_t lowest = frame.Lowest;
+    if (lowest == frame.Number) {
+        bool added = false;
+        for (size_t i = frame.GroupStart; i < group.size(); ++i)
+            table.Find(group[i], Lost, added) = Lost;
+        group.resize(frame.GroupStart);
+    }
+    steps.resize(frame.FirstStep);
+    frames.pop_back();
+    if (!frames.empty())
+        frames.back().Lowest = std::min(frames.back().Lowest, lowest);
 }
 
 } // namespace klondike::solver

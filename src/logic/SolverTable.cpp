@@ -6,43 +6,43 @@ namespace {
 
 constexpr size_t InitialSlots = size_t{1} << 14;
 
-// Slot and check are both set from the key, so a key never leaves Check at 0.
-PositionKey Stored(const PositionKey& key) { return PositionKey{key.Slot, key.Check | 1}; }
-
 } // namespace
 
 SolverTable::SolverTable() : slots(InitialSlots) {}
 
-bool SolverTable::Insert(const PositionKey& key)
+uint32_t& SolverTable::Find(const PositionKey& key, uint32_t fresh, bool& added)
 {
     if (2 * (size + 1) > slots.size())
         Grow();
-    const PositionKey stored = Stored(key);
+    const uint32_t check = static_cast<uint32_t>(key.Check) | 1;
     const size_t mask = slots.size() - 1;
-    for (size_t i = stored.Slot & mask;; i = (i + 1) & mask) {
-        PositionKey& slot = slots[i];
-        if (slot.Check == 0) {
-            slot = stored;
+    for (size_t i = key.Slot & mask;; i = (i + 1) & mask) {
+        Entry& entry = slots[i];
+        if (entry.Check == 0) {
+            entry = Entry{key.Slot, check, fresh};
             ++size;
-            return true;
+            added = true;
+            return entry.Mark;
         }
-        if (slot.Check == stored.Check && slot.Slot == stored.Slot)
-            return false;
+        if (entry.Check == check && entry.Slot == key.Slot) {
+            added = false;
+            return entry.Mark;
+        }
     }
 }
 
 void SolverTable::Grow()
 {
-    std::vector<PositionKey> old(slots.size() * 2);
+    std::vector<Entry> old(slots.size() * 2);
     old.swap(slots);
     const size_t mask = slots.size() - 1;
-    for (const PositionKey& key : old) {
-        if (key.Check == 0)
+    for (const Entry& entry : old) {
+        if (entry.Check == 0)
             continue;
-        size_t i = key.Slot & mask;
+        size_t i = entry.Slot & mask;
         while (slots[i].Check != 0)
             i = (i + 1) & mask;
-        slots[i] = key;
+        slots[i] = entry;
     }
 }
 
