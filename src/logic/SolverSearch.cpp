@@ -32,27 +32,17 @@ SearchEnd SolverSearch::Run(const Position& start)
         return SearchEnd::Exhausted;
     rootMark = nextNumber;
     nodes = 1;
-    Enter(root, rootKey, nextNumber++);
+    if (Enter(root, rootKey, nextNumber++))
+        return SearchEnd::Won;
 
     while (!frames.empty()) {
         Frame& frame = frames.back();
-        if (frame.NextStep == frame.EndStep) {
+        if (frame.NextChild == frame.EndChild) {
             Leave();
             continue;
         }
-        const Step step = steps[frame.NextStep++];
-        path.resize(frame.PathLength);
-        Position child = frame.Here;
-        if (!child.Apply(step, layout)) {
-            exact = false; // a column too long for the picture: this branch goes unexplored
-            continue;
-        }
-        path.push_back(step);
-        SendSafeCardsHome(child, layout, path);
-        if (child.IsWon() || FinishOpenGame(child, layout, path))
-            return SearchEnd::Won;
-        const PositionKey key = KeyOf(child);
-        uint32_t& mark = table.Find(key, Unsearched, added);
+        const Child& child = children[frame.NextChild++];
+        uint32_t& mark = table.Find(child.Key, Unsearched, added);
         if (mark == Lost)
             continue;
         if (mark >= firstNumber) { // entered by this search and not settled: part of a group
@@ -64,22 +54,48 @@ SearchEnd SolverSearch::Run(const Position& start)
             return SearchEnd::OutOfNodes;
         if (nodes % StopPollInterval == 0 && stop.stop_requested())
             return SearchEnd::Stopped;
-        if (!outline.CanWin(child) || !EveryCardCanGoHome(child, layout)) {
+        if (!outline.CanWin(child.Here) || !EveryCardCanGoHome(child.Here, layout)) {
             mark = Lost; // lost: nothing below can win
             continue;
         }
         mark = nextNumber;
-        Enter(child, key, nextNumber++);
+        path.resize(frame.PathLength);
+        path.insert(path.end(), childSteps.begin() + child.FirstStep, childSteps.begin() + child.FirstStep + child.StepCount);
+        // Enter grows `children`, so the child is copied out first.
+        const Position here = child.Here;
+        const PositionKey key = child.Key;
+        if (Enter(here, key, nextNumber++))
+            return SearchEnd::Won;
     }
     return SearchEnd::Exhausted;
 }
 
-void SolverSearch::Enter(const Position& position, const PositionKey& key, uint32_t number)
+bool SolverSearch::Enter(const Position& position, const PositionKey& key, uint32_t number)
 {
-    const size_t first = steps.size();
-    GenerateSteps(position, layout, salt, steps);
-    frames.push_back(Frame{position, first, first, steps.size(), path.size(), group.size(), number, number});
+    Frame frame{children.size(), children.size(), children.size(), childSteps.size(), path.size(), group.size(), number, number};
+    offered.clear();
+    GenerateSteps(position, layout, salt, offered);
+    for (const Step& step : offered) {
+        Child& child = children.emplace_back(position, static_cast<uint32_t>(childSteps.size()));
+        if (!child.Here.Apply(step, layout)) {
+            exact = false; // a column too long for the picture: this branch goes unexplored
+            children.pop_back();
+            continue;
+        }
+        childSteps.push_back(step);
+        SendSafeCardsHome(child.Here, layout, childSteps);
+        if (child.Here.IsWon() || FinishOpenGame(child.Here, layout, childSteps)) {
+            path.insert(path.end(), childSteps.begin() + child.FirstStep, childSteps.end());
+            return true;
+        }
+        child.StepCount = static_cast<uint32_t>(childSteps.size() - child.FirstStep);
+        child.Key = KeyOf(child.Here);
+        table.Prefetch(child.Key);
+    }
+    frame.EndChild = children.size();
+    frames.push_back(frame);
     group.push_back(key);
+    return false;
 }
 
 void SolverSearch::Leave()
@@ -92,7 +108,8 @@ void SolverSearch::Leave()
             table.Find(group[i], Lost, added) = Lost;
         group.resize(frame.GroupStart);
     }
-    steps.resize(frame.FirstStep);
+    children.erase(children.begin() + static_cast<std::ptrdiff_t>(frame.FirstChild), children.end());
+    childSteps.resize(frame.FirstStep);
     frames.pop_back();
     if (!frames.empty())
         frames.back().Lowest = std::min(frames.back().Lowest, lowest);

@@ -52,19 +52,31 @@ public:
     bool Exact() const { return exact; }
 
 private:
-    // One position on the way and the moves from it still to try (a range of `steps`).
-    struct Frame {
+    // A position one move (and the safe moves home after it) away from a frame's, still to try.
+    struct Child {
+        Child(const Position& here, uint32_t firstStep) : Here(here), FirstStep(firstStep) {}
+
         Position Here;
-        size_t FirstStep = 0;
-        size_t NextStep = 0;
-        size_t EndStep = 0;
+        PositionKey Key;
+        uint32_t FirstStep = 0; // its steps, a range of `childSteps`
+        uint32_t StepCount = 0;
+    };
+    // One position on the way and its children still to try (a range of `children`).
+    struct Frame {
+        size_t FirstChild = 0;
+        size_t NextChild = 0;
+        size_t EndChild = 0;
+        size_t FirstStep = 0;   // where its children's steps begin in `childSteps`
         size_t PathLength = 0;  // steps of `path` that lead to this position
         size_t GroupStart = 0;  // where its entries begin in `group`
         uint32_t Number = 0;    // its mark in the table
         uint32_t Lowest = 0;    // the lowest number of an unsettled position reached from it so far
     };
 
-    void Enter(const Position& position, const PositionKey& key, uint32_t number);
+    // Makes the position's frame with all its children, their table entries already being fetched
+    // (so the waits for memory overlap). True when one of the children is won: the path then ends
+    // there.
+    bool Enter(const Position& position, const PositionKey& key, uint32_t number);
     // Leaves the innermost frame; marks its group lost when it was the group's first.
     void Leave();
 
@@ -78,7 +90,9 @@ private:
     std::stop_token stop;
 
     std::vector<Frame> frames;
-    std::vector<Step> steps;
+    std::vector<Child> children;
+    std::vector<Step> childSteps;
+    std::vector<Step> offered; // scratch: the moves of the position being entered
     std::vector<Step> path;
     std::vector<PositionKey> group; // positions entered and not yet settled, in the order entered
     int64_t nodes = 0;

@@ -1,21 +1,45 @@
 #include "logic/SolverTable.h"
 
+#include <cstring>
+#include <new>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 namespace klondike::solver {
 
 namespace {
 
 constexpr size_t InitialSlots = size_t{1} << 14;
+constexpr size_t HugePage = size_t{2} << 20;
 
 } // namespace
 
-SolverTable::SolverTable() : slots(InitialSlots) {}
+SolverTable::SolverTable() : slots(Allocate(InitialSlots)), capacity(InitialSlots) {}
+
+SolverTable::Entries SolverTable::Allocate(size_t count)
+{
+    const size_t bytes = count * sizeof(Entry);
+    const bool huge = bytes >= HugePage;
+    const size_t alignment = huge ? HugePage : alignof(std::max_align_t);
+    void* memory = std::aligned_alloc(alignment, (bytes + alignment - 1) / alignment * alignment);
+    if (memory == nullptr)
+        throw std::bad_alloc();
+#ifdef __linux__
+    if (huge)
+        madvise(memory, bytes, MADV_HUGEPAGE); // only a wish: without huge pages the table works the same
+#endif
+    std::memset(memory, 0, bytes); // all entries empty: Check 0
+    return Entries(static_cast<Entry*>(memory));
+}
 
 uint32_t& SolverTable::Find(const PositionKey& key, uint32_t fresh, bool& added)
 {
-    if (2 * (size + 1) > slots.size())
+    if (2 * (size + 1) > capacity)
         Grow();
     const uint32_t check = static_cast<uint32_t>(key.Check) | 1;
-    const size_t mask = slots.size() - 1;
+    const size_t mask = capacity - 1;
     for (size_t i = key.Slot & mask;; i = (i + 1) & mask) {
         Entry& entry = slots[i];
         if (entry.Check == 0) {
@@ -33,10 +57,13 @@ uint32_t& SolverTable::Find(const PositionKey& key, uint32_t fresh, bool& added)
 
 void SolverTable::Grow()
 {
-    std::vector<Entry> old(slots.size() * 2);
+    Entries old = Allocate(capacity * 2);
     old.swap(slots);
-    const size_t mask = slots.size() - 1;
-    for (const Entry& entry : old) {
+    const size_t oldCapacity = capacity;
+    capacity *= 2;
+    const size_t mask = capacity - 1;
+    for (size_t k = 0; k < oldCapacity; ++k) {
+        const Entry& entry = old[k];
         if (entry.Check == 0)
             continue;
         size_t i = entry.Slot & mask;

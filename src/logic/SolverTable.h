@@ -7,7 +7,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <memory>
 
 namespace klondike::solver {
 
@@ -26,7 +27,7 @@ public:
         return added;
     }
     // Starts fetching the memory that Find(key) will read.
-    void Prefetch(const PositionKey& key) const { __builtin_prefetch(&slots[key.Slot & (slots.size() - 1)]); }
+    void Prefetch(const PositionKey& key) const { __builtin_prefetch(&slots[key.Slot & (capacity - 1)]); }
     size_t Size() const { return size; }
 
 private:
@@ -37,10 +38,19 @@ private:
         uint32_t Mark = 0;
     };
 
+    struct Release {
+        void operator()(Entry* entries) const { std::free(entries); }
+    };
+    using Entries = std::unique_ptr<Entry[], Release>;
+
+    // `count` empty entries; a large table asks for huge memory pages, since the search reads it at
+    // random and would otherwise wait on the page tables as much as on the memory.
+    static Entries Allocate(size_t count);
     void Grow();
 
     // Open addressing with linear probing.
-    std::vector<Entry> slots;
+    Entries slots;
+    size_t capacity = 0;
     size_t size = 0;
 };
 
