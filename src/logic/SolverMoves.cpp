@@ -44,7 +44,7 @@ void SendSafeCardsHome(Position& position, const Layout& layout, std::vector<Ste
             if (!IsSafeToSendHome(position, card))
                 continue;
             std::optional<Step> step;
-            if (const int8_t index = layout.TalonIndex[card]; index >= 0 && (position.Talon >> index & 1) != 0)
+            if (position.InTalon(card))
                 step = Step{card, TalonPlace, 0, HomePlace};
             for (uint8_t c = 0; c < ColumnCount && !step; ++c) {
                 const Column& column = position.Columns[c];
@@ -87,7 +87,7 @@ bool FinishOpenGame(Position& position, const Layout& layout, std::vector<Step>&
             }
         }
         for (uint64_t bits = finished.Talon; bits != 0; bits &= bits - 1) {
-            const CardId card = layout.Talon[static_cast<size_t>(std::countr_zero(bits))];
+            const CardId card = static_cast<CardId>(std::countr_zero(bits));
             if (finished.CanGoHome(card)) {
                 const Step step{card, TalonPlace, 0, HomePlace};
                 finished.Apply(step, layout);

@@ -128,7 +128,7 @@ public:
             }
         }
         for (uint64_t bits = position.Talon; bits != 0; bits &= bits - 1)
-            kind[layout.Talon[static_cast<size_t>(std::countr_zero(bits))]] = Where::Talon;
+            kind[static_cast<size_t>(std::countr_zero(bits))] = Where::Talon;
     }
 
     Where KindOf(CardId card) const { return kind[card]; }

@@ -58,9 +58,7 @@ bool EveryCardCanGoHome(const Position& position, const Layout& layout)
             lay(column.Cards[i]);
         tops |= Bit(below);
     }
-    Cards talon = 0;
-    for (uint64_t bits = position.Talon; bits != 0; bits &= bits - 1)
-        talon |= Bit(layout.Talon[static_cast<size_t>(std::countr_zero(bits))]);
+    const Cards talon = position.Talon;
     Cards home = 0;
     for (int32_t suit = 0; suit < SuitCount; ++suit)
         for (int32_t rank = 0; rank < position.Home[static_cast<size_t>(suit)]; ++rank)
