@@ -80,8 +80,7 @@ struct Position {
     std::array<Column, ColumnCount> Columns;
     uint64_t Talon = 0;               // bit c set: card c is still in the stock or the waste
     std::array<uint8_t, SuitCount> Home{}; // cards on each suit's foundation, by suit value
-    // Each column's two digests for the two halves of the key, and which columns must have them worked
-    // out again (bit c: column c).
+    // Each column's digest for the key, and which of them must be worked out again (bit c: column c).
     std::array<uint64_t, ColumnCount> Digests{};
     uint8_t StaleDigests = (1u << ColumnCount) - 1;
 
