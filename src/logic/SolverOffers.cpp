@@ -34,8 +34,6 @@ namespace {
 // Follow-ups chained when judging whether another card can come.
 constexpr int32_t FollowDepth = 3;
 
-enum class Where : uint8_t { Missing, Column, Hidden, Talon, Home };
-
 // The two suits of the other colour.
 constexpr std::array<int32_t, 2> OtherColour(int32_t suit) { return suit < 2 ? std::array{2, 3} : std::array{0, 1}; }
 
@@ -105,30 +103,10 @@ private:
 // Everything the rules above ask about one position.
 class Judge {
 public:
-    Judge(const Position& position, const Layout& layout) : position(position)
+    Judge(const Position& position, const CardPlaces& places)
+        : FirstEmpty(places.FirstEmpty), EmptyCount(places.EmptyCount), position(position), kind(places.Kind),
+          columnOf(places.ColumnOf), indexOf(places.IndexOf)
     {
-        kind.fill(Where::Missing);
-        for (int32_t suit = 0; suit < SuitCount; ++suit)
-            for (int32_t rank = 0; rank < position.Home[static_cast<size_t>(suit)]; ++rank)
-                kind[MakeCard(rank, suit)] = Where::Home;
-        for (uint8_t c = 0; c < ColumnCount; ++c) {
-            const Column& column = position.Columns[c];
-            for (uint8_t i = 0; i < column.Hidden; ++i)
-                kind[layout.HiddenCards[c][i]] = Where::Hidden;
-            for (uint8_t i = 0; i < column.Count; ++i) {
-                const CardId card = column.Cards[i];
-                kind[card] = Where::Column;
-                columnOf[card] = c;
-                indexOf[card] = i;
-            }
-            if (column.IsEmpty()) {
-                if (FirstEmpty < 0)
-                    FirstEmpty = c;
-                ++EmptyCount;
-            }
-        }
-        for (uint64_t bits = position.Talon; bits != 0; bits &= bits - 1)
-            kind[static_cast<size_t>(std::countr_zero(bits))] = Where::Talon;
     }
 
     Where KindOf(CardId card) const { return kind[card]; }
@@ -279,16 +257,16 @@ private:
     }
 
     const Position& position;
-    std::array<Where, DeckSize> kind;
-    std::array<uint8_t, DeckSize> columnOf{};
-    std::array<uint8_t, DeckSize> indexOf{};
+    const std::array<Where, DeckSize>& kind;
+    const std::array<uint8_t, DeckSize>& columnOf;
+    const std::array<uint8_t, DeckSize>& indexOf;
 };
 
 } // namespace
 
-void GenerateSteps(const Position& position, const Layout& layout, uint64_t salt, std::vector<Step>& steps)
+void GenerateSteps(const Position& position, const CardPlaces& places, uint64_t salt, std::vector<Step>& steps)
 {
-    const Judge judge(position, layout);
+    const Judge judge(position, places);
     StepList list(salt);
 
     // Moves home: only the next card of each suit can go.

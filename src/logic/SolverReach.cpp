@@ -12,7 +12,6 @@ constexpr Cards AllCards = (Cards{1} << DeckSize) - 1;
 constexpr Cards Aces = 0xF;
 constexpr Cards Kings = Cards{0xF} << (4 * KingRank);
 constexpr Cards LowestBitOfEachRank = AllCards / 0xF; // 0x1111...1
-constexpr CardId NoCard = 0xFF;
 
 constexpr Cards Bit(CardId card) { return Cards{1} << card; }
 
@@ -27,45 +26,21 @@ constexpr Cards ChildrenOf(Cards places)
 
 } // namespace
 
-bool EveryCardCanGoHome(const Position& position, const Layout& layout)
+bool EveryCardCanGoHome(const Position& position, const CardPlaces& places)
 {
-    std::array<CardId, DeckSize> under;
-    under.fill(NoCard);
-    Cards inColumns = 0;
-    Cards faceDown = 0;
-    Cards lowest = 0; // each column's lowest card
-    Cards tops = 0;
-    bool empty = false; // some column is ever empty
-    for (size_t c = 0; c < ColumnCount; ++c) {
-        const Column& column = position.Columns[c];
-        if (column.IsEmpty()) {
-            empty = true;
-            continue;
-        }
-        CardId below = NoCard;
-        auto lay = [&](CardId card) {
-            if (below == NoCard)
-                lowest |= Bit(card);
-            under[card] = below;
-            inColumns |= Bit(card);
-            below = card;
-        };
-        for (uint8_t i = 0; i < column.Hidden; ++i) {
-            lay(layout.HiddenCards[c][i]);
-            faceDown |= Bit(layout.HiddenCards[c][i]);
-        }
-        for (uint8_t i = 0; i < column.Count; ++i)
-            lay(column.Cards[i]);
-        tops |= Bit(below);
-    }
+    const Cards inColumns = places.InColumns;
+    const Cards faceDown = places.FaceDown;
+    const Cards lowest = places.Lowest;
+    bool empty = places.EmptyCount > 0; // some column is ever empty
     const Cards talon = position.Talon;
     Cards home = 0;
-    for (int32_t suit = 0; suit < SuitCount; ++suit)
-        for (int32_t rank = 0; rank < position.Home[static_cast<size_t>(suit)]; ++rank)
-            home |= Bit(MakeCard(rank, suit));
+    for (int32_t suit = 0; suit < SuitCount; ++suit) {
+        const Cards ranksBelow = (Cards{1} << (4 * position.Home[static_cast<size_t>(suit)])) - 1;
+        home |= ranksBelow & LowestBitOfEachRank << suit;
+    }
     const Cards outside = talon | home; // cards that come back into a column on a top
 
-    Cards everTop = tops;
+    Cards everTop = places.Tops;
     Cards everLeaves = 0;
     Cards everHome = home;
     for (bool changed = true; changed;) {
@@ -78,7 +53,7 @@ bool EveryCardCanGoHome(const Position& position, const Layout& layout)
         const Cards leaving = inColumns & (~faceDown | everTop) & (placed | everHome) & ~everLeaves;
         everLeaves |= leaving;
         for (Cards bits = leaving; bits != 0; bits &= bits - 1)
-            if (const CardId below = under[static_cast<size_t>(std::countr_zero(bits))]; below != NoCard)
+            if (const CardId below = places.Under[static_cast<size_t>(std::countr_zero(bits))]; below != NoCard)
                 everTop |= Bit(below);
         empty = empty || (leaving & lowest) != 0;
         everTop |= outside & placed;

@@ -20,11 +20,12 @@
 // game can: the position is lost. Lost this way, for example: a Queen on face-down cards whose two black
 // Kings are the one under it and the one under the red Queen that can only go home after it.
 
+#include "logic/SolverPlaces.h"
 #include "logic/SolverPosition.h"
 
 namespace klondike::solver {
 
 // False when the rules above cannot bring every card home: the position is lost.
-bool EveryCardCanGoHome(const Position& position, const Layout& layout);
+bool EveryCardCanGoHome(const Position& position, const CardPlaces& places);
 
 } // namespace klondike::solver

@@ -32,7 +32,7 @@ SearchEnd SolverSearch::Run(const Position& start)
         return SearchEnd::Exhausted;
     rootMark = nextNumber;
     nodes = 1;
-    if (Enter(root, rootKey, nextNumber++))
+    if (Enter(root, CardPlaces(root, layout), rootKey, nextNumber++))
         return SearchEnd::Won;
 
     while (!frames.empty()) {
@@ -54,8 +54,13 @@ SearchEnd SolverSearch::Run(const Position& start)
             return SearchEnd::OutOfNodes;
         if (nodes % StopPollInterval == 0 && stop.stop_requested())
             return SearchEnd::Stopped;
-        if (!outline.CanWin(child.Here) || !EveryCardCanGoHome(child.Here, layout)) {
+        if (!outline.CanWin(child.Here)) {
             mark = Lost; // lost: nothing below can win
+            continue;
+        }
+        const CardPlaces places(child.Here, layout);
+        if (!EveryCardCanGoHome(child.Here, places)) {
+            mark = Lost;
             continue;
         }
         mark = nextNumber;
@@ -64,17 +69,17 @@ SearchEnd SolverSearch::Run(const Position& start)
         // Enter grows `children`, so the child is copied out first.
         const Position here = child.Here;
         const PositionKey key = child.Key;
-        if (Enter(here, key, nextNumber++))
+        if (Enter(here, places, key, nextNumber++))
             return SearchEnd::Won;
     }
     return SearchEnd::Exhausted;
 }
 
-bool SolverSearch::Enter(const Position& position, const PositionKey& key, uint32_t number)
+bool SolverSearch::Enter(const Position& position, const CardPlaces& places, const PositionKey& key, uint32_t number)
 {
     Frame frame{children.size(), children.size(), children.size(), childSteps.size(), path.size(), group.size(), number, number};
     offered.clear();
-    GenerateSteps(position, layout, salt, offered);
+    GenerateSteps(position, places, salt, offered);
     for (const Step& step : offered) {
         Child& child = children.emplace_back(position, static_cast<uint32_t>(childSteps.size()));
         if (!child.Here.Apply(step, layout)) {

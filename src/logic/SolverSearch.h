@@ -11,6 +11,7 @@
 // (the strongly connected components of the positions searched).
 
 #include "logic/SolverOutline.h"
+#include "logic/SolverPlaces.h"
 #include "logic/SolverPosition.h"
 #include "logic/SolverTable.h"
 
@@ -76,7 +77,7 @@ private:
     // Makes the position's frame with all its children, their table entries already being fetched
     // (so the waits for memory overlap). True when one of the children is won: the path then ends
     // there.
-    bool Enter(const Position& position, const PositionKey& key, uint32_t number);
+    bool Enter(const Position& position, const CardPlaces& places, const PositionKey& key, uint32_t number);
     // Leaves the innermost frame; marks its group lost when it was the group's first.
     void Leave();
 

@@ -48,7 +48,9 @@ TEST(SolverReachTest, FindsCardsThatCanNeverMoveAndSparesWinnablePositions)
         const GameState state = StateFromText(test.Position);
         const klondike::solver::Capture capture = klondike::solver::CapturePosition(state);
         ASSERT_TRUE(capture.Captured) << capture.Problem;
-        EXPECT_EQ(klondike::solver::EveryCardCanGoHome(capture.Captured->Start, capture.Captured->Fixed), test.Winnable);
+        const klondike::solver::Position& start = capture.Captured->Start;
+        const klondike::solver::CardPlaces places(start, capture.Captured->Fixed);
+        EXPECT_EQ(klondike::solver::EveryCardCanGoHome(start, places), test.Winnable);
 
         GameState replayed = state;
         const SolverResult result = Solver::Solve(state);
