@@ -60,6 +60,19 @@ void SendSafeCardsHome(Position& position, const Layout& layout, std::vector<Ste
     }
 }
 
+void SendSafeCardsHomeAfter(const Step& step, Position& position, const Layout& layout, std::vector<Step>& steps)
+{
+    if (step.From < ColumnCount && step.To != HomePlace) {
+        // The run it moved lay on top before and still cannot go home; only the card it uncovered might.
+        const Column& source = position.Columns[step.From];
+        if (source.Count == 0 || !IsSafeToSendHome(position, source.Top()))
+            return;
+    } else if (step.From == TalonPlace && step.To != HomePlace) {
+        return; // the card lay in the talon before, where it could not go home safely either
+    }
+    SendSafeCardsHome(position, layout, steps);
+}
+
 // With nothing face down and every column a run, the lowest card not yet home is always a column's top
 // or in the talon, and it fits on its foundation: every card below it is home. Sending any card home
 // keeps both conditions, so sending cards home in any order ends in a won game.

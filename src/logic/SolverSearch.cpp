@@ -88,7 +88,7 @@ bool SolverSearch::Enter(const Position& position, const CardPlaces& places, con
             continue;
         }
         childSteps.push_back(step);
-        SendSafeCardsHome(child.Here, layout, childSteps);
+        SendSafeCardsHomeAfter(step, child.Here, layout, childSteps);
         if (child.Here.IsWon() || FinishOpenGame(child.Here, layout, childSteps)) {
             path.insert(path.end(), childSteps.begin() + child.FirstStep, childSteps.end());
             return true;
