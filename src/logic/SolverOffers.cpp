@@ -38,13 +38,15 @@ constexpr int32_t FollowDepth = 3;
 constexpr std::array<int32_t, 2> OtherColour(int32_t suit) { return suit < 2 ? std::array{2, 3} : std::array{0, 1}; }
 
 // Move ordering: lower groups first. Within the uncovering groups, the column with more face-down cards
-// goes first, since it is the one that most needs digging out.
+// goes first, since it is the one that most needs digging out. (Measured on a few thousand deals: with
+// talon cards played before those sent home from the talon, and whole columns moved before single cards
+// go home to turn up the card beneath, the hard winnable deals are found a little sooner.)
 enum Group : int32_t {
-    HomeUncovering = 0, // a column's only face-up card home, turning up the card beneath
-    Uncovering = 1,     // a column's face-up cards onto another column, turning up the card beneath
+    Uncovering = 0,     // a column's face-up cards onto another column, turning up the card beneath
+    HomeUncovering = 1, // a column's only face-up card home, turning up the card beneath
     HomeFromColumn = 2,
-    HomeFromTalon = 3,
-    FromTalon = 4,
+    FromTalon = 3,
+    HomeFromTalon = 4,
     Emptying = 5,       // a column's face-up cards away from its bottom, for a King to take the column
     Regrouping = 6,     // part of a run onto the other card it fits on
     FromHome = 7,       // a foundation's top card back into a column
