@@ -212,6 +212,28 @@ public:
         return false;
     }
 
+    // `card` lies on its foundation right under the top card, and that card could come back first, onto
+    // a column top (a King anywhere) and without a safe move home undoing it. Only then can `card`
+    // follow the move being judged: the card above it comes back either first, for a reason of its own,
+    // or just after the move being judged, because `card` can then follow it (it needs the place the
+    // move makes); a card two or more below the top has to wait for a return that needs nothing of the
+    // move, so the move can wait too.
+    bool ComesBackSecond(CardId card) const
+    {
+        const int32_t suit = SuitOf(card);
+        if (position.Home[static_cast<size_t>(suit)] != RankOf(card) + 2)
+            return false;
+        const CardId top = MakeCard(RankOf(card) + 1, suit);
+        if (WouldReturnHome(top))
+            return false;
+        if (RankOf(top) == KingRank)
+            return true;
+        for (const Column& column : position.Columns)
+            if (column.Count > 0 && FitsOn(column.Top(), top))
+                return true;
+        return false;
+    }
+
     // Taking the foundation's top card back would be undone at once by a safe move home.
     bool WouldReturnHome(CardId card) const
     {
@@ -245,7 +267,7 @@ private:
         }
         case Where::Home:
             if (!position.IsHomeTop(card))
-                return true; // the cards above it may come back first
+                return ComesBackSecond(card);
             return !WouldReturnHome(card) && (Comes(card, card, column, 0, emptiesAfter, depth) || BelowCanFollow(card, column));
         default:
             return false;
