@@ -106,8 +106,8 @@ private:
 class Judge {
 public:
     Judge(const Position& position, const CardPlaces& places)
-        : FirstEmpty(places.FirstEmpty), EmptyCount(places.EmptyCount), position(position), kind(places.Kind),
-          columnOf(places.ColumnOf), indexOf(places.IndexOf)
+        : FirstEmpty(places.FirstEmpty), EmptyCount(places.EmptyCount), position(position), places(places),
+          kind(places.Kind), columnOf(places.ColumnOf), indexOf(places.IndexOf)
     {
     }
 
@@ -234,6 +234,44 @@ public:
         return false;
     }
 
+    // Taking `card` off its foundation onto column `to` lets the card under it come back in turn, and
+    // that return would itself be offered in the position it leads to: onto another column top, and
+    // with a card to follow it or the card under it free to come back in its turn.
+    bool BelowWouldFollow(CardId card, int32_t to) const
+    {
+        if (!BelowCanFollow(card, to))
+            return false;
+        Position back = position;
+        Column& target = back.Columns[static_cast<size_t>(to)];
+        if (target.Count == MaxFaceUp)
+            return true; // not representable: leave the move to the search
+        CardPlaces places = this->places;
+        places.Kind[card] = Where::Column;
+        places.ColumnOf[card] = static_cast<uint8_t>(to);
+        places.IndexOf[card] = target.Count;
+        places.Under[card] = target.Count > 0 ? target.Top() : NoCard;
+        if (target.IsEmpty()) {
+            --places.EmptyCount;
+            places.FirstEmpty = -1;
+            for (int32_t c = 0; c < ColumnCount && places.FirstEmpty < 0; ++c)
+                if (c != to && back.Columns[static_cast<size_t>(c)].IsEmpty())
+                    places.FirstEmpty = c;
+        }
+        target.Cards[target.Count++] = card;
+        --back.Home[static_cast<size_t>(SuitOf(card))];
+        const Judge after(back, places);
+        const CardId below = MakeCard(RankOf(card) - 1, SuitOf(card));
+        if (after.WouldReturnHome(below))
+            return false;
+        for (int32_t c = 0; c < ColumnCount; ++c) {
+            const Column& column = back.Columns[static_cast<size_t>(c)];
+            if (c != to && column.Count > 0 && FitsOn(column.Top(), below)
+                && (after.FollowerComes(below, below, c, after.EmptyCount, FollowDepth) || after.BelowCanFollow(below, c)))
+                return true;
+        }
+        return false;
+    }
+
     // Taking the foundation's top card back would be undone at once by a safe move home.
     bool WouldReturnHome(CardId card) const
     {
@@ -281,6 +319,7 @@ private:
     }
 
     const Position& position;
+    const CardPlaces& places;
     const std::array<Where, DeckSize>& kind;
     const std::array<uint8_t, DeckSize>& columnOf;
     const std::array<uint8_t, DeckSize>& indexOf;
@@ -368,7 +407,7 @@ void GenerateSteps(const Position& position, const CardPlaces& places, uint64_t 
                 break;
             case Where::Home:
                 if (position.IsHomeTop(card) && !judge.WouldReturnHome(card)
-                    && (judge.FollowerComes(card, card, to, emptiesAfter, FollowDepth) || judge.BelowCanFollow(card, to)))
+                    && (judge.FollowerComes(card, card, to, emptiesAfter, FollowDepth) || judge.BelowWouldFollow(card, to)))
                     list.Add(FromHome, 0, Step{card, HomePlace, 0, to});
                 break;
             default:
