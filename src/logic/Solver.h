@@ -20,8 +20,8 @@ enum class SolverOutcome : int32_t {
 std::string_view ToString(SolverOutcome outcome);
 
 struct SolverOptions {
-    // Positions the search may visit before it gives up with Unknown. Memory grows with it, about
-    // 32 bytes a position at most.
+    // Positions the search may visit before it gives up with Unknown. Memory grows with it: its table
+    // keeps 16 bytes for each of at least twice as many places as positions (64 MB at this limit).
     int64_t NodeLimit = 2'000'000;
 };
 

@@ -19,11 +19,13 @@
 // - A card out of the talon onto a column gains nothing by lying there (it could go home, or anywhere
 //   else, straight from the talon) unless a card is then put on it. A card back from a foundation
 //   also uncovers the foundation's next card, which may then come back in turn: that needs a column
-//   top it fits on (one that fits it only later could be made to fit first).
+//   top it fits on (one that fits it only later could be made to fit first), and that return must
+//   itself be offered in the position the first one leads to.
 // - A card sent home that is not safe there (see SolverMoves.h) frees what lay under it, its column
 //   for a King, or the foundation for the next card of its suit; and from the talon only the last.
 // - "Another card can come" means: by a move that would itself be offered right after, judged by the
-//   same rules (a few follow-ups deep, then by whether such a card is free at all).
+//   same rules (a few follow-ups deep, then by whether such a card is free at all). A foundation card
+//   can come when it is the top, or right under a top card that can come back just before it.
 // - A run that already starts a column is never moved into an empty column (the same position), and
 //   a card goes into the first empty column only (all empty columns are alike).
 // - A foundation's top card that would at once be sent home safely again is not taken back.
