@@ -1,6 +1,6 @@
 // Solving whole deals: a typical one, decided within the first short search as about half of all random
-// deals are, and two hard ones that show where the solver's time goes: a winnable deal whose win only a
-// few restarts in turns up, and a lost deal whose proof has to search every position it can reach.
+// deals are, and two hard ones that show where the solver's time goes: a winnable deal whose win only
+// several restarts turn up, and a lost deal whose proof has to search every position it can reach.
 // Each deal is the first one the seeded generator deals.
 
 #include "engine/base/Random.h"
@@ -18,10 +18,11 @@ using klondike::SolverOutcome;
 
 namespace {
 
-// The seeds were picked by solving the first deal of seeds 1 to 80 (median 44 positions).
+// The seeds were picked by solving the first deal of seeds 1 to 400 (median 41 positions; one deal in
+// fifteen of those won takes more than 15,000).
 constexpr uint64_t TypicalSeed = 9;   // won after about 40 positions
-constexpr uint64_t HardWinSeed = 66;  // won after about 30,000 positions, in the seventh short search
-constexpr uint64_t HardLossSeed = 19; // proven lost after about 400,000 positions
+constexpr uint64_t HardWinSeed = 24;  // won after about 115,000 positions, in the eighth short search
+constexpr uint64_t HardLossSeed = 17; // proven lost after about 220,000 positions
 
 GameState FirstDeal(uint64_t seed)
 {

@@ -89,17 +89,24 @@ SolverResult Solver::Solve(const GameState& state, const SolverOptions& options,
     if (!outline.CanWin(root))
         return Result(SolverOutcome::Unsolvable, 0);
 
+    // Every position has its own number in the table, so the limit stays below the numbers there are.
+    const int64_t nodeLimit = std::min<int64_t>(options.NodeLimit, SolverSearch::Lost - 2);
+    SolverTable table;
+    uint32_t firstNumber = SolverSearch::Unsearched + 1;
+    bool exact = true;
     int64_t nodes = 0;
     int64_t budget = FirstSearchNodes;
-    for (uint64_t attempt = 0; nodes < options.NodeLimit; ++attempt, budget *= 2) {
+    for (uint64_t attempt = 0; nodes < nodeLimit; ++attempt, budget *= 2) {
         if (stop.stop_requested())
             break;
-        const int64_t left = options.NodeLimit - nodes;
+        const int64_t left = nodeLimit - nodes;
         if (budget > LongestShortSearch || left < 2 * budget)
             budget = left; // the long search (a short one that would leave too little joins it)
-        SolverSearch search(layout, outline, attempt, budget, stop);
+        SolverSearch search(layout, outline, table, firstNumber, attempt, budget, stop);
         const SearchEnd end = search.Run(root);
         nodes += search.Nodes();
+        firstNumber = search.NextNumber();
+        exact = exact && search.Exact();
         switch (end) {
         case SearchEnd::Won: {
             std::vector<Step> steps = opening;
@@ -107,7 +114,7 @@ SolverResult Solver::Solve(const GameState& state, const SolverOptions& options,
             return Solved(state, steps, nodes);
         }
         case SearchEnd::Exhausted:
-            return Result(search.Exact() ? SolverOutcome::Unsolvable : SolverOutcome::Unknown, nodes);
+            return Result(exact ? SolverOutcome::Unsolvable : SolverOutcome::Unknown, nodes);
         case SearchEnd::Stopped:
             return Result(SolverOutcome::Unknown, nodes);
         case SearchEnd::OutOfNodes:

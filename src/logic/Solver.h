@@ -20,8 +20,8 @@ enum class SolverOutcome : int32_t {
 std::string_view ToString(SolverOutcome outcome);
 
 struct SolverOptions {
-    // Positions the search may visit before it gives up with Unknown. Memory grows with it, about
-    // 32 bytes a position at most.
+    // Positions the search may visit before it gives up with Unknown. Memory grows with it: its table
+    // keeps 16 bytes for each of at least twice as many places as positions (64 MB at this limit).
     int64_t NodeLimit = 2'000'000;
 };
 
@@ -37,10 +37,11 @@ struct SolverResult {
 // included), by depth-first search over a compact picture of the position (SolverPosition.h):
 // positions already seen are skipped, positions that differ only by the order of the columns count as
 // one, cards that no column can need any more go home at once (SolverMoves.h), only moves that can
-// lead somewhere are tried (SolverOffers.cpp), positions whose outline is lost are given up
-// (SolverOutline.h), and short searches in shuffled move orders come before the long one (Solver.cpp).
-// None of this loses a win, so Unsolvable is a proof, up to the 128-bit position keys: two different
-// positions share a key with a chance far below one in 10^20 per solve. Draws take the stock's top
+// lead somewhere are tried (SolverOffers.cpp), positions whose outline is lost or where some card can
+// never move are given up (SolverOutline.h, SolverReach.h), and short searches in shuffled move orders
+// come before the long one, skipping what the earlier ones proved lost (Solver.cpp, SolverSearch.h).
+// None of this loses a win, so Unsolvable is a proof, up to the 96 bits of the position keys that the
+// table keeps: two different positions share them with a chance far below one in 10^12 per solve. Draws take the stock's top
 // card, as a tap on the stock does.
 struct Solver {
     // Safe to call from any thread; `stop` is polled every few thousand positions.

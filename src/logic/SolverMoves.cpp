@@ -44,7 +44,7 @@ void SendSafeCardsHome(Position& position, const Layout& layout, std::vector<Ste
             if (!IsSafeToSendHome(position, card))
                 continue;
             std::optional<Step> step;
-            if (const int8_t index = layout.TalonIndex[card]; index >= 0 && (position.Talon >> index & 1) != 0)
+            if (position.InTalon(card))
                 step = Step{card, TalonPlace, 0, HomePlace};
             for (uint8_t c = 0; c < ColumnCount && !step; ++c) {
                 const Column& column = position.Columns[c];
@@ -58,6 +58,19 @@ void SendSafeCardsHome(Position& position, const Layout& layout, std::vector<Ste
             }
         }
     }
+}
+
+void SendSafeCardsHomeAfter(const Step& step, Position& position, const Layout& layout, std::vector<Step>& steps)
+{
+    if (step.From < ColumnCount && step.To != HomePlace) {
+        // The run it moved lay on top before and still cannot go home; only the card it uncovered might.
+        const Column& source = position.Columns[step.From];
+        if (source.Count == 0 || !IsSafeToSendHome(position, source.Top()))
+            return;
+    } else if (step.From == TalonPlace && step.To != HomePlace) {
+        return; // the card lay in the talon before, where it could not go home safely either
+    }
+    SendSafeCardsHome(position, layout, steps);
 }
 
 // With nothing face down and every column a run, the lowest card not yet home is always a column's top
@@ -87,7 +100,7 @@ bool FinishOpenGame(Position& position, const Layout& layout, std::vector<Step>&
             }
         }
         for (uint64_t bits = finished.Talon; bits != 0; bits &= bits - 1) {
-            const CardId card = layout.Talon[static_cast<size_t>(std::countr_zero(bits))];
+            const CardId card = static_cast<CardId>(std::countr_zero(bits));
             if (finished.CanGoHome(card)) {
                 const Step step{card, TalonPlace, 0, HomePlace};
                 finished.Apply(step, layout);

@@ -18,6 +18,10 @@ bool IsSafeToSendHome(const Position& position, CardId card);
 // steps made.
 void SendSafeCardsHome(Position& position, const Layout& layout, std::vector<Step>& steps);
 
+// The same after `step`, made from a position where no card could safely go home: only the step can
+// have changed that, by moving a foundation or by uncovering a column's new top.
+void SendSafeCardsHomeAfter(const Step& step, Position& position, const Layout& layout, std::vector<Step>& steps);
+
 // With no face-down card left and every column a run descending in alternating colours, the game is
 // won by sending the lowest cards home one after another. Does that, appending the steps, and returns
 // true; otherwise returns false and changes nothing.

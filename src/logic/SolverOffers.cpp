@@ -19,11 +19,13 @@
 // - A card out of the talon onto a column gains nothing by lying there (it could go home, or anywhere
 //   else, straight from the talon) unless a card is then put on it. A card back from a foundation
 //   also uncovers the foundation's next card, which may then come back in turn: that needs a column
-//   top it fits on (one that fits it only later could be made to fit first).
+//   top it fits on (one that fits it only later could be made to fit first), and that return must
+//   itself be offered in the position the first one leads to.
 // - A card sent home that is not safe there (see SolverMoves.h) frees what lay under it, its column
 //   for a King, or the foundation for the next card of its suit; and from the talon only the last.
 // - "Another card can come" means: by a move that would itself be offered right after, judged by the
-//   same rules (a few follow-ups deep, then by whether such a card is free at all).
+//   same rules (a few follow-ups deep, then by whether such a card is free at all). A foundation card
+//   can come when it is the top, or right under a top card that can come back just before it.
 // - A run that already starts a column is never moved into an empty column (the same position), and
 //   a card goes into the first empty column only (all empty columns are alike).
 // - A foundation's top card that would at once be sent home safely again is not taken back.
@@ -34,19 +36,19 @@ namespace {
 // Follow-ups chained when judging whether another card can come.
 constexpr int32_t FollowDepth = 3;
 
-enum class Where : uint8_t { Missing, Column, Hidden, Talon, Home };
-
 // The two suits of the other colour.
 constexpr std::array<int32_t, 2> OtherColour(int32_t suit) { return suit < 2 ? std::array{2, 3} : std::array{0, 1}; }
 
 // Move ordering: lower groups first. Within the uncovering groups, the column with more face-down cards
-// goes first, since it is the one that most needs digging out.
+// goes first, since it is the one that most needs digging out. (Measured on a few thousand deals: with
+// talon cards played before those sent home from the talon, and whole columns moved before single cards
+// go home to turn up the card beneath, the hard winnable deals are found a little sooner.)
 enum Group : int32_t {
-    HomeUncovering = 0, // a column's only face-up card home, turning up the card beneath
-    Uncovering = 1,     // a column's face-up cards onto another column, turning up the card beneath
+    Uncovering = 0,     // a column's face-up cards onto another column, turning up the card beneath
+    HomeUncovering = 1, // a column's only face-up card home, turning up the card beneath
     HomeFromColumn = 2,
-    HomeFromTalon = 3,
-    FromTalon = 4,
+    FromTalon = 3,
+    HomeFromTalon = 4,
     Emptying = 5,       // a column's face-up cards away from its bottom, for a King to take the column
     Regrouping = 6,     // part of a run onto the other card it fits on
     FromHome = 7,       // a foundation's top card back into a column
@@ -105,30 +107,10 @@ private:
 // Everything the rules above ask about one position.
 class Judge {
 public:
-    Judge(const Position& position, const Layout& layout) : position(position)
+    Judge(const Position& position, const CardPlaces& places)
+        : FirstEmpty(places.FirstEmpty), EmptyCount(places.EmptyCount), position(position), places(places),
+          kind(places.Kind), columnOf(places.ColumnOf), indexOf(places.IndexOf)
     {
-        kind.fill(Where::Missing);
-        for (int32_t suit = 0; suit < SuitCount; ++suit)
-            for (int32_t rank = 0; rank < position.Home[static_cast<size_t>(suit)]; ++rank)
-                kind[MakeCard(rank, suit)] = Where::Home;
-        for (uint8_t c = 0; c < ColumnCount; ++c) {
-            const Column& column = position.Columns[c];
-            for (uint8_t i = 0; i < column.Hidden; ++i)
-                kind[layout.HiddenCards[c][i]] = Where::Hidden;
-            for (uint8_t i = 0; i < column.Count; ++i) {
-                const CardId card = column.Cards[i];
-                kind[card] = Where::Column;
-                columnOf[card] = c;
-                indexOf[card] = i;
-            }
-            if (column.IsEmpty()) {
-                if (FirstEmpty < 0)
-                    FirstEmpty = c;
-                ++EmptyCount;
-            }
-        }
-        for (uint64_t bits = position.Talon; bits != 0; bits &= bits - 1)
-            kind[layout.Talon[static_cast<size_t>(std::countr_zero(bits))]] = Where::Talon;
     }
 
     Where KindOf(CardId card) const { return kind[card]; }
@@ -232,6 +214,66 @@ public:
         return false;
     }
 
+    // `card` lies on its foundation right under the top card, and that card could come back first, onto
+    // a column top (a King anywhere) and without a safe move home undoing it. Only then can `card`
+    // follow the move being judged: the card above it comes back either first, for a reason of its own,
+    // or just after the move being judged, because `card` can then follow it (it needs the place the
+    // move makes); a card two or more below the top has to wait for a return that needs nothing of the
+    // move, so the move can wait too.
+    bool ComesBackSecond(CardId card) const
+    {
+        const int32_t suit = SuitOf(card);
+        if (position.Home[static_cast<size_t>(suit)] != RankOf(card) + 2)
+            return false;
+        const CardId top = MakeCard(RankOf(card) + 1, suit);
+        if (WouldReturnHome(top))
+            return false;
+        if (RankOf(top) == KingRank)
+            return true;
+        for (const Column& column : position.Columns)
+            if (column.Count > 0 && FitsOn(column.Top(), top))
+                return true;
+        return false;
+    }
+
+    // Taking `card` off its foundation onto column `to` lets the card under it come back in turn, and
+    // that return would itself be offered in the position it leads to: onto another column top, and
+    // with a card to follow it or the card under it free to come back in its turn.
+    bool BelowWouldFollow(CardId card, int32_t to) const
+    {
+        if (!BelowCanFollow(card, to))
+            return false;
+        Position back = position;
+        Column& target = back.Columns[static_cast<size_t>(to)];
+        if (target.Count == MaxFaceUp)
+            return true; // not representable: leave the move to the search
+        CardPlaces places = this->places;
+        places.Kind[card] = Where::Column;
+        places.ColumnOf[card] = static_cast<uint8_t>(to);
+        places.IndexOf[card] = target.Count;
+        places.Under[card] = target.Count > 0 ? target.Top() : NoCard;
+        if (target.IsEmpty()) {
+            --places.EmptyCount;
+            places.FirstEmpty = -1;
+            for (int32_t c = 0; c < ColumnCount && places.FirstEmpty < 0; ++c)
+                if (c != to && back.Columns[static_cast<size_t>(c)].IsEmpty())
+                    places.FirstEmpty = c;
+        }
+        target.Cards[target.Count++] = card;
+        --back.Home[static_cast<size_t>(SuitOf(card))];
+        const Judge after(back, places);
+        const CardId below = MakeCard(RankOf(card) - 1, SuitOf(card));
+        if (after.WouldReturnHome(below))
+            return false;
+        for (int32_t c = 0; c < ColumnCount; ++c) {
+            const Column& column = back.Columns[static_cast<size_t>(c)];
+            if (c != to && column.Count > 0 && FitsOn(column.Top(), below)
+                && (after.FollowerComes(below, below, c, after.EmptyCount, FollowDepth) || after.BelowCanFollow(below, c)))
+                return true;
+        }
+        return false;
+    }
+
     // Taking the foundation's top card back would be undone at once by a safe move home.
     bool WouldReturnHome(CardId card) const
     {
@@ -265,7 +307,7 @@ private:
         }
         case Where::Home:
             if (!position.IsHomeTop(card))
-                return true; // the cards above it may come back first
+                return ComesBackSecond(card);
             return !WouldReturnHome(card) && (Comes(card, card, column, 0, emptiesAfter, depth) || BelowCanFollow(card, column));
         default:
             return false;
@@ -279,16 +321,17 @@ private:
     }
 
     const Position& position;
-    std::array<Where, DeckSize> kind;
-    std::array<uint8_t, DeckSize> columnOf{};
-    std::array<uint8_t, DeckSize> indexOf{};
+    const CardPlaces& places;
+    const std::array<Where, DeckSize>& kind;
+    const std::array<uint8_t, DeckSize>& columnOf;
+    const std::array<uint8_t, DeckSize>& indexOf;
 };
 
 } // namespace
 
-void GenerateSteps(const Position& position, const Layout& layout, uint64_t salt, std::vector<Step>& steps)
+void GenerateSteps(const Position& position, const CardPlaces& places, uint64_t salt, std::vector<Step>& steps)
 {
-    const Judge judge(position, layout);
+    const Judge judge(position, places);
     StepList list(salt);
 
     // Moves home: only the next card of each suit can go.
@@ -366,7 +409,7 @@ void GenerateSteps(const Position& position, const Layout& layout, uint64_t salt
                 break;
             case Where::Home:
                 if (position.IsHomeTop(card) && !judge.WouldReturnHome(card)
-                    && (judge.FollowerComes(card, card, to, emptiesAfter, FollowDepth) || judge.BelowCanFollow(card, to)))
+                    && (judge.FollowerComes(card, card, to, emptiesAfter, FollowDepth) || judge.BelowWouldFollow(card, to)))
                     list.Add(FromHome, 0, Step{card, HomePlace, 0, to});
                 break;
             default:

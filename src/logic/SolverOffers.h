@@ -5,6 +5,7 @@
 // Every cut made here keeps the answer exact: if a position can be won, it can be won with the moves
 // offered here (after the safe moves home of SolverMoves.h). The reasoning is given in the .cpp.
 
+#include "logic/SolverPlaces.h"
 #include "logic/SolverPosition.h"
 
 #include <cstdint>
@@ -14,6 +15,6 @@ namespace klondike::solver {
 
 // The moves worth trying from a position, best first, appended to `steps`. Moves that rank alike keep
 // a fixed order for salt 0 and are shuffled by any other salt (each search restart uses its own).
-void GenerateSteps(const Position& position, const Layout& layout, uint64_t salt, std::vector<Step>& steps);
+void GenerateSteps(const Position& position, const CardPlaces& places, uint64_t salt, std::vector<Step>& steps);
 
 } // namespace klondike::solver

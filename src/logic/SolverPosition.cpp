@@ -29,7 +29,7 @@ bool Position::Apply(const Step& step, const Layout& layout)
             source.Count = 1;
         }
     } else if (step.From == TalonPlace) {
-        Talon &= ~(uint64_t{1} << layout.TalonIndex[step.Card]);
+        Talon &= ~(uint64_t{1} << step.Card);
     } else {
         --Home[static_cast<size_t>(SuitOf(step.Card))];
     }
@@ -84,22 +84,24 @@ uint64_t ColumnDigest(const Column& column, int32_t index)
 
 PositionKey KeyOf(Position& position)
 {
-    for (int32_t c = 0; c < ColumnCount; ++c)
-        if ((position.StaleDigests >> c & 1) != 0)
-            position.Digests[static_cast<size_t>(c)] = ColumnDigest(position.Columns[static_cast<size_t>(c)], c);
+    for (size_t c = 0; c < ColumnCount; ++c)
+        if ((position.StaleDigests >> c & 1) != 0) {
+            const uint64_t digest = ColumnDigest(position.Columns[c], static_cast<int32_t>(c));
+            position.Digests[c] = digest;
+        }
     position.StaleDigests = 0;
     // Sums do not depend on the order of the columns.
     uint64_t sum = 0;
     uint64_t otherSum = 0;
-    for (uint64_t digest : position.Digests) {
-        sum += digest;
-        otherSum += MixOther(digest ^ 0x2545F4914F6CDD1Dull);
+    for (size_t c = 0; c < ColumnCount; ++c) {
+        sum += position.Digests[c];
+        otherSum += MixOther(position.Digests[c] ^ 0x2545F4914F6CDD1Dull);
     }
     uint32_t home = 0;
     std::memcpy(&home, position.Home.data(), sizeof home);
     PositionKey key;
     key.Slot = Mix(Mix(sum ^ position.Talon) ^ home);
-    key.Check = MixOther(otherSum + (position.Talon << 16 | home));
+    key.Check = MixOther(MixOther(otherSum ^ home) + position.Talon);
     return key;
 }
 
@@ -176,15 +178,10 @@ Capture CapturePosition(const GameState& state)
             column.Cards[static_cast<size_t>(i - firstOpen)] = ToId(pile[i]);
     }
 
-    layout.TalonIndex.fill(-1);
     for (Card card : state.Waste)
-        layout.Talon.push_back(ToId(card));
-    for (int32_t i = state.Hand.Count() - 1; i >= 0; --i)
-        layout.Talon.push_back(ToId(state.Hand[i]));
-    for (size_t i = 0; i < layout.Talon.size(); ++i) {
-        layout.TalonIndex[layout.Talon[i]] = static_cast<int8_t>(i);
-        position.Talon |= uint64_t{1} << i;
-    }
+        position.Talon |= uint64_t{1} << ToId(card);
+    for (Card card : state.Hand)
+        position.Talon |= uint64_t{1} << ToId(card);
 
     capture.Captured = std::move(captured);
     return capture;

@@ -6,9 +6,8 @@
 // Face-down cards never change order, so a column keeps only how many of its original face-down cards
 // are still there. The stock and the waste are one "talon": with one card drawn at a time and unlimited
 // passes, every talon card can be brought to the top of the waste, and turning the waste over keeps the
-// cards' cyclic order. The talon is therefore the list of its cards in drawing order, fixed for a solve,
-// and a bit mask of those still there; where the next draw would start matters to the move list only,
-// not to which positions can be reached.
+// cards' cyclic order. The talon is therefore just the set of its cards; where the next draw would start
+// matters to the move list only, not to which positions can be reached.
 
 #include "logic/Card.h"
 #include "logic/GameState.h"
@@ -72,22 +71,21 @@ struct Column {
     CardId Top() const { return Cards[Count - 1]; }
 };
 
-// What stays fixed during a solve: the face-down cards of each column and the talon's drawing order.
+// What stays fixed during a solve: the face-down cards of each column.
 struct Layout {
     std::array<std::vector<CardId>, ColumnCount> HiddenCards; // bottom first
-    std::vector<CardId> Talon; // drawing order: the waste bottom to top, then the stock top to bottom
-    std::array<int8_t, DeckSize> TalonIndex{}; // a card's index in Talon, -1 for cards elsewhere
 };
 
 struct Position {
     std::array<Column, ColumnCount> Columns;
-    uint64_t Talon = 0;               // bit i set: Layout::Talon[i] is still in the stock or the waste
+    uint64_t Talon = 0;               // bit c set: card c is still in the stock or the waste
     std::array<uint8_t, SuitCount> Home{}; // cards on each suit's foundation, by suit value
     // Each column's digest for the key, and which of them must be worked out again (bit c: column c).
     std::array<uint64_t, ColumnCount> Digests{};
     uint8_t StaleDigests = (1u << ColumnCount) - 1;
 
     bool IsWon() const { return Home[0] == RankCount && Home[1] == RankCount && Home[2] == RankCount && Home[3] == RankCount; }
+    bool InTalon(CardId card) const { return (Talon >> card & 1) != 0; }
     bool CanGoHome(CardId card) const { return Home[SuitOf(card)] == RankOf(card); }
     // The top card of the card's foundation is this card.
     bool IsHomeTop(CardId card) const { return Home[SuitOf(card)] == RankOf(card) + 1; }

@@ -2,6 +2,9 @@
 
 #include "logic/SolverMoves.h"
 #include "logic/SolverOffers.h"
+#include "logic/SolverReach.h"
+
+#include <algorithm>
 
 namespace klondike::solver {
 
@@ -12,54 +15,109 @@ constexpr int64_t StopPollInterval = 4096;
 
 } // namespace
 
-SolverSearch::SolverSearch(const Layout& layout, SolverOutline& outline, uint64_t salt, int64_t nodeBudget, std::stop_token stop)
-    : layout(layout), outline(outline), salt(salt), nodeBudget(nodeBudget), stop(std::move(stop))
+SolverSearch::SolverSearch(const Layout& layout, SolverOutline& outline, SolverTable& table, uint32_t firstNumber,
+    uint64_t salt, int64_t nodeBudget, std::stop_token stop)
+    : layout(layout), outline(outline), table(table), firstNumber(firstNumber), nextNumber(firstNumber), salt(salt),
+      nodeBudget(nodeBudget), stop(std::move(stop))
 {
 }
 
 SearchEnd SolverSearch::Run(const Position& start)
 {
     Position root = start;
-    table.Insert(KeyOf(root));
+    const PositionKey rootKey = KeyOf(root);
+    bool added = false;
+    uint32_t& rootMark = table.Find(rootKey, Unsearched, added);
+    if (rootMark == Lost)
+        return SearchEnd::Exhausted;
+    rootMark = nextNumber;
     nodes = 1;
-    Enter(root);
+    if (Enter(root, CardPlaces(root, layout), rootKey, nextNumber++))
+        return SearchEnd::Won;
 
     while (!frames.empty()) {
         Frame& frame = frames.back();
-        if (frame.NextStep == frame.EndStep) {
-            steps.resize(frame.FirstStep);
-            frames.pop_back();
+        if (frame.NextChild == frame.EndChild) {
+            Leave();
             continue;
         }
-        const Step step = steps[frame.NextStep++];
-        path.resize(frame.PathLength);
-        Position child = frame.Here;
-        if (!child.Apply(step, layout)) {
-            exact = false; // a column too long for the picture: this branch goes unexplored
+        const Child& child = children[frame.NextChild++];
+        uint32_t& mark = table.Find(child.Key, Unsearched, added);
+        if (mark == Lost)
+            continue;
+        if (mark >= firstNumber) { // entered by this search and not settled: part of a group
+            frame.Lowest = std::min(frame.Lowest, mark);
             continue;
         }
-        path.push_back(step);
-        SendSafeCardsHome(child, layout, path);
-        if (child.IsWon() || FinishOpenGame(child, layout, path))
-            return SearchEnd::Won;
-        if (!table.Insert(KeyOf(child)))
-            continue;
+        // New, or left unsettled by an earlier search: searched (again).
         if (++nodes >= nodeBudget)
             return SearchEnd::OutOfNodes;
         if (nodes % StopPollInterval == 0 && stop.stop_requested())
             return SearchEnd::Stopped;
-        if (!outline.CanWin(child))
-            continue; // lost even in outline: nothing below can win
-        Enter(child);
+        if (!outline.CanWin(child.Here)) {
+            mark = Lost; // lost: nothing below can win
+            continue;
+        }
+        const CardPlaces places(child.Here, layout);
+        if (!EveryCardCanGoHome(child.Here, places)) {
+            mark = Lost;
+            continue;
+        }
+        mark = nextNumber;
+        path.resize(frame.PathLength);
+        path.insert(path.end(), childSteps.begin() + child.FirstStep, childSteps.begin() + child.FirstStep + child.StepCount);
+        // Enter grows `children`, so the child is copied out first.
+        const Position here = child.Here;
+        const PositionKey key = child.Key;
+        if (Enter(here, places, key, nextNumber++))
+            return SearchEnd::Won;
     }
     return SearchEnd::Exhausted;
 }
 
-void SolverSearch::Enter(const Position& position)
+bool SolverSearch::Enter(const Position& position, const CardPlaces& places, const PositionKey& key, uint32_t number)
 {
-    const size_t first = steps.size();
-    GenerateSteps(position, layout, salt, steps);
-    frames.push_back(Frame{position, first, first, steps.size(), path.size()});
+    Frame frame{children.size(), children.size(), children.size(), childSteps.size(), path.size(), group.size(), number, number};
+    offered.clear();
+    GenerateSteps(position, places, salt, offered);
+    for (const Step& step : offered) {
+        Child& child = children.emplace_back(position, static_cast<uint32_t>(childSteps.size()));
+        if (!child.Here.Apply(step, layout)) {
+            exact = false; // a column too long for the picture: this branch goes unexplored
+            children.pop_back();
+            continue;
+        }
+        childSteps.push_back(step);
+        SendSafeCardsHomeAfter(step, child.Here, layout, childSteps);
+        if (child.Here.IsWon() || FinishOpenGame(child.Here, layout, childSteps)) {
+            path.insert(path.end(), childSteps.begin() + child.FirstStep, childSteps.end());
+            return true;
+        }
+        child.StepCount = static_cast<uint32_t>(childSteps.size() - child.FirstStep);
+        child.Key = KeyOf(child.Here);
+        table.Prefetch(child.Key);
+    }
+    frame.EndChild = children.size();
+    frames.push_back(frame);
+    group.push_back(key);
+    return false;
+}
+
+void SolverSearch::Leave()
+{
+    const Frame& frame = frames.back();
+    const uint32_t lowest = frame.Lowest;
+    if (lowest == frame.Number) {
+        bool added = false;
+        for (size_t i = frame.GroupStart; i < group.size(); ++i)
+            table.Find(group[i], Lost, added) = Lost;
+        group.resize(frame.GroupStart);
+    }
+    children.erase(children.begin() + static_cast<std::ptrdiff_t>(frame.FirstChild), children.end());
+    childSteps.resize(frame.FirstStep);
+    frames.pop_back();
+    if (!frames.empty())
+        frames.back().Lowest = std::min(frames.back().Lowest, lowest);
 }
 
 } // namespace klondike::solver

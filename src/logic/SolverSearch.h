@@ -2,8 +2,16 @@
 
 // One depth-first search of the solver, from a position to a win, over positions not yet seen. Internal
 // to the solver.
+//
+// The searches of one solve share their table of positions. A position whose every continuation has
+// been searched without a win is marked lost there for good, so a later search in another move order
+// skips it; the others a later search visits again. Positions that lead into one another (a card moved
+// there and back) are settled together: a group of them is lost once the search has left the first of
+// them it entered, having found no win and no way out of the group into a position not yet settled
+// (the strongly connected components of the positions searched).
 
 #include "logic/SolverOutline.h"
+#include "logic/SolverPlaces.h"
 #include "logic/SolverPosition.h"
 #include "logic/SolverTable.h"
 
@@ -15,47 +23,79 @@ namespace klondike::solver {
 
 enum class SearchEnd {
     Won,       // Path() leads to a won game
-    Exhausted, // every position reachable with the moves offered was seen: the game cannot be won
+    Exhausted, // every position reachable with the moves offered is lost: the game cannot be won
     OutOfNodes,
     Stopped,
 };
 
 class SolverSearch {
 public:
+    // Marks of the shared table: positions this search enters get increasing numbers from
+    // `firstNumber` (above Unsearched) on; lower ones were entered by an earlier search, which left
+    // them unsettled.
+    static constexpr uint32_t Unsearched = 0;
+    static constexpr uint32_t Lost = ~uint32_t{0};
+
     // `salt` orders moves that rank alike (see GenerateSteps); `nodeBudget` bounds the positions
-    // visited. The layout and the outline must outlive the search.
-    SolverSearch(const Layout& layout, SolverOutline& outline, uint64_t salt, int64_t nodeBudget, std::stop_token stop);
+    // visited. The layout, the outline and the table must outlive the search.
+    SolverSearch(const Layout& layout, SolverOutline& outline, SolverTable& table, uint32_t firstNumber, uint64_t salt,
+        int64_t nodeBudget, std::stop_token stop);
 
     SearchEnd Run(const Position& start);
 
     // The steps from `start` to the won game (after Won), safe moves home included.
     const std::vector<Step>& Path() const { return path; }
     int64_t Nodes() const { return nodes; }
-    // False when some move could not be represented (a column too long): Exhausted then proves nothing.
+    // The first number a later search may hand out.
+    uint32_t NextNumber() const { return nextNumber; }
+    // False when some move could not be represented (a column too long): positions marked lost are
+    // then only lost as far as the moves that can be represented go.
     bool Exact() const { return exact; }
 
 private:
-    // One position on the way and the moves from it still to try (a range of `steps`).
-    struct Frame {
+    // A position one move (and the safe moves home after it) away from a frame's, still to try.
+    struct Child {
+        Child(const Position& here, uint32_t firstStep) : Here(here), FirstStep(firstStep) {}
+
         Position Here;
-        size_t FirstStep = 0;
-        size_t NextStep = 0;
-        size_t EndStep = 0;
-        size_t PathLength = 0; // steps of `path` that lead to this position
+        PositionKey Key;
+        uint32_t FirstStep = 0; // its steps, a range of `childSteps`
+        uint32_t StepCount = 0;
+    };
+    // One position on the way and its children still to try (a range of `children`).
+    struct Frame {
+        size_t FirstChild = 0;
+        size_t NextChild = 0;
+        size_t EndChild = 0;
+        size_t FirstStep = 0;   // where its children's steps begin in `childSteps`
+        size_t PathLength = 0;  // steps of `path` that lead to this position
+        size_t GroupStart = 0;  // where its entries begin in `group`
+        uint32_t Number = 0;    // its mark in the table
+        uint32_t Lowest = 0;    // the lowest number of an unsettled position reached from it so far
     };
 
-    void Enter(const Position& position);
+    // Makes the position's frame with all its children, their table entries already being fetched
+    // (so the waits for memory overlap). True when one of the children is won: the path then ends
+    // there.
+    bool Enter(const Position& position, const CardPlaces& places, const PositionKey& key, uint32_t number);
+    // Leaves the innermost frame; marks its group lost when it was the group's first.
+    void Leave();
 
     const Layout& layout;
     SolverOutline& outline;
+    SolverTable& table;
+    uint32_t firstNumber;
+    uint32_t nextNumber;
     uint64_t salt;
     int64_t nodeBudget;
     std::stop_token stop;
 
-    SolverTable table;
     std::vector<Frame> frames;
-    std::vector<Step> steps;
+    std::vector<Child> children;
+    std::vector<Step> childSteps;
+    std::vector<Step> offered; // scratch: the moves of the position being entered
     std::vector<Step> path;
+    std::vector<PositionKey> group; // positions entered and not yet settled, in the order entered
     int64_t nodes = 0;
     bool exact = true;
 };

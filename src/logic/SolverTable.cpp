@@ -1,48 +1,75 @@
 #include "logic/SolverTable.h"
 
+#include <cstring>
+#include <new>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 namespace klondike::solver {
 
 namespace {
 
 constexpr size_t InitialSlots = size_t{1} << 14;
-
-// Slot and check are both set from the key, so a key never leaves Check at 0.
-PositionKey Stored(const PositionKey& key) { return PositionKey{key.Slot, key.Check | 1}; }
+constexpr size_t HugePage = size_t{2} << 20;
 
 } // namespace
 
-SolverTable::SolverTable() : slots(InitialSlots) {}
+SolverTable::SolverTable() : slots(Allocate(InitialSlots)), capacity(InitialSlots) {}
 
-bool SolverTable::Insert(const PositionKey& key)
+SolverTable::Entries SolverTable::Allocate(size_t count)
 {
-    if (2 * (size + 1) > slots.size())
+    const size_t bytes = count * sizeof(Entry);
+    const bool huge = bytes >= HugePage;
+    const size_t alignment = huge ? HugePage : alignof(std::max_align_t);
+    void* memory = std::aligned_alloc(alignment, (bytes + alignment - 1) / alignment * alignment);
+    if (memory == nullptr)
+        throw std::bad_alloc();
+#ifdef __linux__
+    if (huge)
+        madvise(memory, bytes, MADV_HUGEPAGE); // only a wish: without huge pages the table works the same
+#endif
+    std::memset(memory, 0, bytes); // all entries empty: Check 0
+    return Entries(static_cast<Entry*>(memory));
+}
+
+uint32_t& SolverTable::Find(const PositionKey& key, uint32_t fresh, bool& added)
+{
+    if (2 * (size + 1) > capacity)
         Grow();
-    const PositionKey stored = Stored(key);
-    const size_t mask = slots.size() - 1;
-    for (size_t i = stored.Slot & mask;; i = (i + 1) & mask) {
-        PositionKey& slot = slots[i];
-        if (slot.Check == 0) {
-            slot = stored;
+    const uint32_t check = static_cast<uint32_t>(key.Check) | 1;
+    const size_t mask = capacity - 1;
+    for (size_t i = key.Slot & mask;; i = (i + 1) & mask) {
+        Entry& entry = slots[i];
+        if (entry.Check == 0) {
+            entry = Entry{key.Slot, check, fresh};
             ++size;
-            return true;
+            added = true;
+            return entry.Mark;
         }
-        if (slot.Check == stored.Check && slot.Slot == stored.Slot)
-            return false;
+        if (entry.Check == check && entry.Slot == key.Slot) {
+            added = false;
+            return entry.Mark;
+        }
     }
 }
 
 void SolverTable::Grow()
 {
-    std::vector<PositionKey> old(slots.size() * 2);
+    Entries old = Allocate(capacity * 2);
     old.swap(slots);
-    const size_t mask = slots.size() - 1;
-    for (const PositionKey& key : old) {
-        if (key.Check == 0)
+    const size_t oldCapacity = capacity;
+    capacity *= 2;
+    const size_t mask = capacity - 1;
+    for (size_t k = 0; k < oldCapacity; ++k) {
+        const Entry& entry = old[k];
+        if (entry.Check == 0)
             continue;
-        size_t i = key.Slot & mask;
+        size_t i = entry.Slot & mask;
         while (slots[i].Check != 0)
             i = (i + 1) & mask;
-        slots[i] = key;
+        slots[i] = entry;
     }
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
-// The set of positions a solve has already reached, by their 128-bit keys. Internal to the solver.
+// The positions a solve has already reached, by their keys, each with a mark the search keeps for it.
+// Internal to the solver.
 
 #include "logic/SolverPosition.h"
 
 #include <cstddef>
-#include <vector>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
 
 namespace klondike::solver {
 
@@ -13,15 +16,41 @@ class SolverTable {
 public:
     SolverTable();
 
+    // The mark of the key's entry. A key not there yet is added with the mark `fresh`; `added` tells
+    // which. The reference holds until the next call.
+    uint32_t& Find(const PositionKey& key, uint32_t fresh, bool& added);
     // Adds the key; false when it was there already.
-    bool Insert(const PositionKey& key);
+    bool Insert(const PositionKey& key)
+    {
+        bool added = false;
+        Find(key, 0, added);
+        return added;
+    }
+    // Starts fetching the memory that Find(key) will read.
+    void Prefetch(const PositionKey& key) const { __builtin_prefetch(&slots[key.Slot & (capacity - 1)]); }
     size_t Size() const { return size; }
 
 private:
+    // The whole 64-bit slot half of the key and 32 bits of its check half are kept: 96 bits in all.
+    struct Entry {
+        uint64_t Slot = 0;
+        uint32_t Check = 0; // never 0 in a used entry
+        uint32_t Mark = 0;
+    };
+
+    struct Release {
+        void operator()(Entry* entries) const { std::free(entries); }
+    };
+    using Entries = std::unique_ptr<Entry[], Release>;
+
+    // `count` empty entries; a large table asks for huge memory pages, since the search reads it at
+    // random and would otherwise wait on the page tables as much as on the memory.
+    static Entries Allocate(size_t count);
     void Grow();
 
-    // Open addressing with linear probing; Check is never 0 in a used slot.
-    std::vector<PositionKey> slots;
+    // Open addressing with linear probing.
+    Entries slots;
+    size_t capacity = 0;
     size_t size = 0;
 };
 

@@ -98,9 +98,9 @@ TEST(SolverHintServiceTest, NewPositionSupersedesTheSearchAndClosingIsPrompt)
     // A limit no search reaches and a deal that takes the solver long: the search runs until told off.
     klondike::SolverOptions options;
     options.NodeLimit = 1'000'000'000;
-    engine::Random::Seed(1);
+    engine::Random::Seed(7);
     GameState hard;
-    for (int i = 0; i <= 80; ++i)
+    for (int i = 0; i <= 186; ++i)
         hard = GameRules::NewGameRandom();
     const GameState easy = WinnableDeal(5);
 

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <stop_token>
 
@@ -69,6 +70,61 @@ GameState RandomEndGame(std::mt19937& random)
     }
     while (next < rest.size())
         state.Hand.Add(rest[next++]);
+    return state;
+}
+
+// A game further from its end: each suit home up to a random rank; the other cards in two to seven
+// columns, each with a few face-down cards under a run that descends in alternating colours (as far as
+// the cards left allow), the rest split between the stock and the waste.
+GameState RandomGameWithRuns(std::mt19937& random)
+{
+    GameState state;
+    std::vector<Card> rest;
+    for (int32_t suit = 0; suit < 4; ++suit) {
+        const int32_t home = std::uniform_int_distribution<int32_t>(7, 13)(random);
+        auto& foundation = state.Foundations[static_cast<size_t>(klondike::GameContainer::SuitToFoundationId(static_cast<CardSuit>(suit)))];
+        for (int32_t rank = 0; rank < 13; ++rank) {
+            const Card card(static_cast<CardRank>(rank), static_cast<CardSuit>(suit));
+            if (rank < home) {
+                foundation.Add(card);
+                klondike::GameCommon::OpenCard(state, card);
+            } else {
+                rest.push_back(card);
+            }
+        }
+    }
+    std::shuffle(rest.begin(), rest.end(), random);
+    auto take = [&rest](auto fits) -> std::optional<Card> {
+        const auto found = std::find_if(rest.begin(), rest.end(), fits);
+        if (found == rest.end())
+            return std::nullopt;
+        const Card card = *found;
+        rest.erase(found);
+        return card;
+    };
+    const int32_t columns = std::uniform_int_distribution<int32_t>(2, 7)(random);
+    for (int32_t c = 0; c < columns && !rest.empty(); ++c) {
+        auto& column = state.Tableau[static_cast<size_t>(c)];
+        for (int32_t n = std::uniform_int_distribution<int32_t>(0, 2)(random); n > 0 && !rest.empty(); --n)
+            column.Add(*take([](Card) { return true; }));
+        const int32_t run = std::uniform_int_distribution<int32_t>(1, 4)(random);
+        std::optional<Card> card = take([](Card) { return true; });
+        for (int32_t n = 0; n < run && card; ++n) {
+            column.Add(*card);
+            klondike::GameCommon::OpenCard(state, *card);
+            const Card on = *card;
+            card = take([on](Card next) { return GameRules::IsPossibleToPutInTableau(on, next); });
+        }
+    }
+    const size_t waste = std::uniform_int_distribution<size_t>(0, rest.size())(random);
+    for (size_t i = 0; i < rest.size(); ++i) {
+        if (i < waste) {
+            state.Waste.Add(rest[i]);
+            klondike::GameCommon::OpenCard(state, rest[i]);
+        } else {
+            state.Hand.Add(rest[i]);
+        }
+    }
     return state;
 }
 
@@ -174,27 +230,39 @@ TEST(SolverTest, MissingCardIsNeverWon)
 
 TEST(SolverTest, SmallPositionsAgreeWithAnUnprunedSearch)
 {
-    // The solver leaves out moves that cannot matter and stops early on positions an outline shows to
-    // be lost; a search that tries every legal move must come to the same verdict.
-    std::mt19937 random(2024);
-    int compared = 0;
-    int lost = 0;
-    for (int trial = 0; trial < 400; ++trial) {
-        const GameState state = RandomEndGame(random);
-        const auto plain = testing_support::UnprunedSearch::Solve(state, 200'000);
-        if (plain == testing_support::UnprunedSearch::Verdict::TooBig)
-            continue;
-        const SolverResult result = Solver::Solve(state);
-        const bool won = plain == testing_support::UnprunedSearch::Verdict::Won;
-        EXPECT_EQ(result.Outcome, won ? SolverOutcome::Solvable : SolverOutcome::Unsolvable) << state.ToString();
-        if (result.Outcome == SolverOutcome::Solvable) {
-            EXPECT_TRUE(ReplaysToWin(state, result.Moves)) << state.ToString();
+    // The solver leaves out moves that cannot matter and stops early on positions it can show to be
+    // lost; a search that tries every legal move must come to the same verdict.
+    const struct {
+        const char* Kind;
+        GameState (*Make)(std::mt19937&);
+        int Trials;
+    } kinds[] = {
+        {"end games", RandomEndGame, 400},
+        {"games with runs", RandomGameWithRuns, 600},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.Kind);
+        std::mt19937 random(2024);
+        int compared = 0;
+        int lost = 0;
+        for (int trial = 0; trial < kind.Trials; ++trial) {
+            const GameState state = kind.Make(random);
+            const auto plain = testing_support::UnprunedSearch::Solve(state, 200'000);
+            if (plain == testing_support::UnprunedSearch::Verdict::TooBig)
+                continue;
+            const SolverResult result = Solver::Solve(state);
+            const bool won = plain == testing_support::UnprunedSearch::Verdict::Won;
+            EXPECT_EQ(result.Outcome, won ? SolverOutcome::Solvable : SolverOutcome::Unsolvable) << state.ToString();
+            if (result.Outcome == SolverOutcome::Solvable) {
+                GameState replayed = state;
+                EXPECT_TRUE(ReplaysToWin(replayed, result.Moves)) << state.ToString();
+            }
+            ++compared;
+            lost += won ? 0 : 1;
         }
-        ++compared;
-        lost += won ? 0 : 1;
+        EXPECT_GT(compared, kind.Trials * 3 / 4);
+        EXPECT_GT(lost, kind.Trials / 20); // the sample holds lost positions, not only easy wins
     }
-    EXPECT_GT(compared, 300);
-    EXPECT_GT(lost, 20); // the sample holds lost positions, not only easy wins
 }
 
 TEST(SolverTest, StopsAtTheNodeLimitOrWhenAsked)

@@ -38,7 +38,7 @@ public:
             if (here.IsWon())
                 return Verdict::Won;
             steps.clear();
-            AllSteps(here, layout, steps);
+            AllSteps(here, steps);
             for (const Step& step : steps) {
                 Position next = here;
                 if (!next.Apply(step, layout))
@@ -58,8 +58,7 @@ public:
 private:
     // Every legal move: any face-up column card (with the cards above it), any talon card, any
     // foundation's top card, onto any column that takes it; column tops and talon cards home.
-    static void AllSteps(const klondike::solver::Position& position, const klondike::solver::Layout& layout,
-        std::vector<klondike::solver::Step>& steps)
+    static void AllSteps(const klondike::solver::Position& position, std::vector<klondike::solver::Step>& steps)
     {
         using namespace klondike::solver;
         auto takes = [&](uint8_t to, CardId card) {
@@ -83,7 +82,7 @@ private:
             }
         }
         for (uint64_t bits = position.Talon; bits != 0; bits &= bits - 1) {
-            const CardId card = layout.Talon[static_cast<size_t>(std::countr_zero(bits))];
+            const CardId card = static_cast<CardId>(std::countr_zero(bits));
             if (position.CanGoHome(card))
                 steps.push_back(Step{card, TalonPlace, 0, HomePlace});
             toColumns(card, TalonPlace, 0);

@@ -1,0 +1,31 @@
+#pragma once
+
+// A second test of lost positions, one that looks at which card covers which. Internal to the solver.
+//
+// It asks of each card only whether it can EVER become a column's top, EVER leave the card it lies on,
+// and EVER reach its foundation, ignoring the order of events and whether they exclude one another:
+//
+// - a card becomes a top the first time the card now lying on it leaves (a top is one already);
+// - a card leaves the card under it onto a card of the other colour one rank up that is ever a top, to
+//   its foundation, or (a King) into a column that is ever empty; a face-down card must first be a top
+//   to be turned up;
+// - a card from the talon or a foundation is ever a top when some card it fits on is, or (a King) some
+//   column is ever empty;
+// - a card reaches its foundation once the card below it in its suit has, when it is ever a top or lies
+//   in the talon;
+// - a column is ever empty when its lowest card ever leaves.
+//
+// Each rule lists every way its event can first happen, with what must have happened before, so
+// whatever a game can do these rules find possible too. When they cannot bring every card home, no
+// game can: the position is lost. Lost this way, for example: a Queen on face-down cards whose two black
+// Kings are the one under it and the one under the red Queen that can only go home after it.
+
+#include "logic/SolverPlaces.h"
+#include "logic/SolverPosition.h"
+
+namespace klondike::solver {
+
+// False when the rules above cannot bring every card home: the position is lost.
+bool EveryCardCanGoHome(const Position& position, const CardPlaces& places);
+
+} // namespace klondike::solver

@@ -1,0 +1,62 @@
+#include "logic/SolverReach.h"
+
+#include "logic/Solver.h"
+#include "support/LogicPrinters.h"
+#include "support/SolutionReplay.h"
+#include "support/StateText.h"
+
+#include <gtest/gtest.h>
+
+using klondike::GameState;
+using klondike::Solver;
+using klondike::SolverOutcome;
+using klondike::SolverResult;
+using testing_support::StateFromText;
+
+TEST(SolverReachTest, FindsCardsThatCanNeverMoveAndSparesWinnablePositions)
+{
+    const struct {
+        const char* Why;
+        const char* Position;
+        bool Winnable;
+    } cases[] = {
+        {"the Queen of Hearts needs a black King: the Spades one lies under it, the Clubs one under the Queen of "
+         "Diamonds, which goes home only after the Jack of Diamonds, also under the Queen of Hearts",
+            "Foundation3: AH..TH; Foundation2: AD..TD; Foundation1: AS..QS; Foundation0: AC..QC;"
+            "Tableau0: KS JH JD | QH; Tableau1: KC QD; Hand: KH KD",
+            false},
+        {"the same with the Clubs King free: the Queen of Hearts goes onto it",
+            "Foundation3: AH..TH; Foundation2: AD..TD; Foundation1: AS..QS; Foundation0: AC..QC;"
+            "Tableau0: KS JH JD | QH; Tableau1: KC; Hand: KH KD QD",
+            true},
+        {"a King from the stock into an empty column takes the Queen",
+            "Foundation3: AH..TH; Foundation2: AD..KD; Foundation1: AS..QS; Foundation0: AC..KC;"
+            "Tableau0: JH | QH; Hand: KS KH",
+            true},
+        {"the King of Hearts lies on its own Queen and leaves for the column the Queen of Diamonds empties "
+         "on its way home",
+            "Foundation3: AH..JH; Foundation2: AD..JD; Foundation1: AS..JS; Foundation0: AC..JC;"
+            "Tableau0: QH | KH; Tableau1: QD; Tableau2: KD; Tableau3: QS; Tableau4: KS; Tableau5: QC; Tableau6: KC",
+            true},
+        {"the Ten of Diamonds needs the Jack of Clubs back from its foundation, under the Queen and King",
+            "Foundation0: AC..QC; Foundation1: AS..KS; Foundation2: AD..7D; Foundation3: AH..TH;"
+            "Tableau0: KD KC | 8D; Tableau1: JH QH | KH; Tableau2: 9D | TD; Hand: QD JD",
+            true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Why);
+        const GameState state = StateFromText(test.Position);
+        const klondike::solver::Capture capture = klondike::solver::CapturePosition(state);
+        ASSERT_TRUE(capture.Captured) << capture.Problem;
+        const klondike::solver::Position& start = capture.Captured->Start;
+        const klondike::solver::CardPlaces places(start, capture.Captured->Fixed);
+        EXPECT_EQ(klondike::solver::EveryCardCanGoHome(start, places), test.Winnable);
+
+        GameState replayed = state;
+        const SolverResult result = Solver::Solve(state);
+        EXPECT_EQ(result.Outcome, test.Winnable ? SolverOutcome::Solvable : SolverOutcome::Unsolvable);
+        if (test.Winnable) {
+            EXPECT_TRUE(testing_support::ReplaysToWin(replayed, result.Moves));
+        }
+    }
+}
