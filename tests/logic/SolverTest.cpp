@@ -40,14 +40,12 @@ SolverResult SolveWithin(const GameState& state, int64_t nodes)
     return Solver::Solve(state, options);
 }
 
-// A small end game: each suit home up to a random rank, the other cards dealt at random into two or
-// three columns (only the top of each face up, so cards lie buried) and the stock.
-GameState RandomEndGame(std::mt19937& random)
+// Sends each suit home up to a random rank of at least `fewestHome` cards; the cards left, shuffled.
+std::vector<Card> SendSuitsHome(GameState& state, int32_t fewestHome, std::mt19937& random)
 {
-    GameState state;
     std::vector<Card> rest;
     for (int32_t suit = 0; suit < 4; ++suit) {
-        const int32_t home = std::uniform_int_distribution<int32_t>(6, 13)(random);
+        const int32_t home = std::uniform_int_distribution<int32_t>(fewestHome, 13)(random);
         auto& foundation = state.Foundations[static_cast<size_t>(klondike::GameContainer::SuitToFoundationId(static_cast<CardSuit>(suit)))];
         for (int32_t rank = 0; rank < 13; ++rank) {
             const Card card(static_cast<CardRank>(rank), static_cast<CardSuit>(suit));
@@ -60,6 +58,15 @@ GameState RandomEndGame(std::mt19937& random)
         }
     }
     std::shuffle(rest.begin(), rest.end(), random);
+    return rest;
+}
+
+// A small end game: each suit home up to a random rank, the other cards dealt at random into two or
+// three columns (only the top of each face up, so cards lie buried) and the stock.
+GameState RandomEndGame(std::mt19937& random)
+{
+    GameState state;
+    std::vector<Card> rest = SendSuitsHome(state, 6, random);
     size_t next = 0;
     const int32_t columns = std::uniform_int_distribution<int32_t>(2, 3)(random);
     for (int32_t c = 0; c < columns && next < rest.size(); ++c) {
@@ -79,21 +86,7 @@ GameState RandomEndGame(std::mt19937& random)
 GameState RandomGameWithRuns(std::mt19937& random)
 {
     GameState state;
-    std::vector<Card> rest;
-    for (int32_t suit = 0; suit < 4; ++suit) {
-        const int32_t home = std::uniform_int_distribution<int32_t>(7, 13)(random);
-        auto& foundation = state.Foundations[static_cast<size_t>(klondike::GameContainer::SuitToFoundationId(static_cast<CardSuit>(suit)))];
-        for (int32_t rank = 0; rank < 13; ++rank) {
-            const Card card(static_cast<CardRank>(rank), static_cast<CardSuit>(suit));
-            if (rank < home) {
-                foundation.Add(card);
-                klondike::GameCommon::OpenCard(state, card);
-            } else {
-                rest.push_back(card);
-            }
-        }
-    }
-    std::shuffle(rest.begin(), rest.end(), random);
+    std::vector<Card> rest = SendSuitsHome(state, 7, random);
     auto take = [&rest](auto fits) -> std::optional<Card> {
         const auto found = std::find_if(rest.begin(), rest.end(), fits);
         if (found == rest.end())
