@@ -54,21 +54,23 @@ SolverHintService::~SolverHintService()
     changed.notify_all();
 }
 
-void SolverHintService::Submit(const GameState& state)
+bool SolverHintService::Submit(const GameState& state)
 {
     GameState position = PositionOf(state);
     std::string text = PositionText(position);
     const bool finished = GameRules::IsGameFinished(position);
+    bool knownAlready = false;
     {
         std::lock_guard lock(mutex);
         latest = text;
         if (running && !running->stop_requested() && runningPosition == text) {
             pending.reset(); // being solved already
-            return;
+            return false;
         }
         if (running)
             running->request_stop(); // superseded
-        if (finished || nextMove.contains(text) || outcomes.contains(text)) {
+        knownAlready = finished || nextMove.contains(text) || outcomes.contains(text);
+        if (knownAlready) {
             pending.reset();
             settled = true;
         } else {
@@ -77,6 +79,7 @@ void SolverHintService::Submit(const GameState& state)
         }
     }
     changed.notify_all();
+    return knownAlready;
 }
 
 void SolverHintService::Teach(const GameState& start, const std::vector<SolverMove>& solution)

@@ -50,8 +50,10 @@ public:
     SolverHintService(const SolverHintService&) = delete;
     SolverHintService& operator=(const SolverHintService&) = delete;
 
-    // The round's position after a move, or at the start of a round. Copied; returns at once.
-    void Submit(const GameState& state);
+    // The round's position after a move, or at the start of a round. Copied; returns at once: true when
+    // the position is settled already (on a known solution, or its outcome known), so no listener call
+    // will come for it; false when it is being solved.
+    bool Submit(const GameState& state);
 
     // Takes a solution found elsewhere (a proven deal's own) as known: every position on it gets its
     // next move, so hints along it need no solve.

@@ -132,11 +132,11 @@ void RoundSolver::PositionChanged()
         return; // the same position shown again (a turn of the screen, say)
     position = std::move(text);
     known.reset();
-    hints->Submit(state);
-    // A position the service knows already is settled at once, and no report will come for it.
-    const Status status = hints->StatusOf(state);
-    if (status != Status::Solving)
-        known = Report{position, hints->Hint(state), status};
+    // A position the service knows already is settled at once, and no report will come for it. Any other
+    // is known only once its report arrives, however quickly its solve ends: the hints then see one order
+    // of events, whatever the threads do.
+    if (hints->Submit(state))
+        known = Report{position, hints->Hint(state), hints->StatusOf(state)};
 }
 
 void RoundSolver::Receive(const SolverHintService::Settled& settled)

@@ -43,7 +43,7 @@ TEST(SolverHintServiceTest, FollowingTheHintsWinsTheGame)
     SolverHintService hints;
     GameState state = WinnableDeal(5);
     EXPECT_EQ(hints.StatusOf(state), Status::Idle);
-    hints.Submit(state);
+    EXPECT_FALSE(hints.Submit(state));
     ASSERT_TRUE(hints.WaitUntilSettled(10s));
     int presses = 0;
     while (!GameRules::IsGameFinished(state)) {
@@ -51,7 +51,7 @@ TEST(SolverHintServiceTest, FollowingTheHintsWinsTheGame)
         const std::optional<SolverMove> hint = hints.Hint(state);
         ASSERT_TRUE(hint) << "no hint after " << presses << " presses";
         ASSERT_TRUE(hint->ApplyTo(state));
-        hints.Submit(state);
+        ASSERT_TRUE(hints.Submit(state)) << "a position on the solution needs no solve";
     }
     EXPECT_EQ(hints.StatusOf(state), Status::Solved);
 }
@@ -87,10 +87,12 @@ TEST(SolverHintServiceTest, LostPositionHasNoHint)
         "Foundation3: AH..3H; Foundation2: AD..3D; Foundation0: AC; Foundation1: AS..KS; Tableau0: 4H 4D 2C | 3C;"
         "Rest: Hand");
     SolverHintService hints;
-    hints.Submit(lost);
+    EXPECT_FALSE(hints.Submit(lost)) << "a new position is solved first";
     ASSERT_TRUE(hints.WaitUntilSettled(10s));
     EXPECT_EQ(hints.StatusOf(lost), Status::Lost);
     EXPECT_FALSE(hints.Hint(lost));
+    // Handed over again, it is known at once: no solve, so no listener call, will come.
+    EXPECT_TRUE(hints.Submit(lost));
 }
 
 TEST(SolverHintServiceTest, NewPositionSupersedesTheSearchAndClosingIsPrompt)
