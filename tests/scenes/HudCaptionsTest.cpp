@@ -17,12 +17,8 @@
 
 namespace {
 
-struct Screen {
-    int width;
-    int height;
-};
-
-using Param = std::tuple<const char*, Screen>;
+using testing_support::LanguageScreenName;
+using Screen = testing_support::ScreenShape;
 
 constexpr float Tolerance = 0.5f; // UI units, as much as glyph advances round by
 
@@ -35,15 +31,12 @@ struct Extent {
     float top;
 };
 
-class HudCaptionsTest : public testing_support::GameSceneFixture, public testing::WithParamInterface<Param> {
+class HudCaptionsTest : public testing_support::LanguageScreenFixture {
 protected:
-    int Width() const override { return std::get<1>(GetParam()).width; }
-    int Height() const override { return std::get<1>(GetParam()).height; }
 
     void SetUp() override
     {
-        GameSceneFixture::SetUp();
-        engine::SystemInfo::SetLanguageOverride(std::string(std::get<0>(GetParam())));
+        LanguageScreenFixture::SetUp();
         StartGame();
         RunUntilIdle();
         RunFrames(2); // the captions of a row settle on one size
@@ -94,16 +87,10 @@ TEST_P(HudCaptionsTest, EachCaptionFitsItsBoxAndNoneRunsIntoAnother)
     }
 }
 
-std::string Name(const testing::TestParamInfo<Param>& info)
-{
-    const Screen screen = std::get<1>(info.param);
-    return std::string(std::get<0>(info.param)) + "_" + std::to_string(screen.width) + "x" + std::to_string(screen.height);
-}
-
 INSTANTIATE_TEST_SUITE_P(Screens, HudCaptionsTest,
     testing::Combine(testing::Values("en", "de", "ru"),
         testing::Values(Screen{1080, 1920}, Screen{540, 960}, Screen{1920, 1080}, Screen{2520, 1080},
             Screen{2048, 1536})),
-    Name);
+    LanguageScreenName);
 
 } // namespace

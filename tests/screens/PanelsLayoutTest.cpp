@@ -21,25 +21,18 @@
 
 namespace {
 
-struct Screen {
-    int width;
-    int height;
-};
-
-using Param = std::tuple<const char*, Screen>;
+using testing_support::LanguageScreenName;
+using Screen = testing_support::ScreenShape;
 
 constexpr int MotionFrames = 20;
 constexpr float Tolerance = 0.5f; // UI units, as much as glyph advances round by
 
-class PanelsLayoutTest : public testing_support::GameSceneFixture, public testing::WithParamInterface<Param> {
+class PanelsLayoutTest : public testing_support::LanguageScreenFixture {
 protected:
-    int Width() const override { return std::get<1>(GetParam()).width; }
-    int Height() const override { return std::get<1>(GetParam()).height; }
 
     void SetUp() override
     {
-        GameSceneFixture::SetUp();
-        engine::SystemInfo::SetLanguageOverride(std::string(std::get<0>(GetParam())));
+        LanguageScreenFixture::SetUp();
         StartGame();
         RunUntilIdle();
     }
@@ -88,16 +81,10 @@ TEST_P(PanelsLayoutTest, EachWindowLiesOnTheScreenAndItsTextsFitTheirBoxes)
     Check("QuitGamePopup", [&] { quit->Show(); }, [&] { quit->Hide(); });
 }
 
-std::string Name(const testing::TestParamInfo<Param>& info)
-{
-    const Screen screen = std::get<1>(info.param);
-    return std::string(std::get<0>(info.param)) + "_" + std::to_string(screen.width) + "x" + std::to_string(screen.height);
-}
-
 INSTANTIATE_TEST_SUITE_P(Screens, PanelsLayoutTest,
     testing::Combine(testing::Values("en", "de", "ru"),
         testing::Values(Screen{1080, 1920}, Screen{1080, 2400}, Screen{1536, 2048}, Screen{1920, 1080},
             Screen{2520, 1080}, Screen{2048, 1536}, Screen{540, 960})),
-    Name);
+    LanguageScreenName);
 
 } // namespace

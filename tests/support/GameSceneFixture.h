@@ -47,6 +47,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 
 namespace testing_support {
 
@@ -171,6 +172,30 @@ class ScreenShapeFixture : public GameSceneFixture, public ::testing::WithParamI
 protected:
     int Width() const override { return GetParam().width; }
     int Height() const override { return GetParam().height; }
+};
+
+// A language tag ("en") and a window size.
+using LanguageScreen = std::tuple<const char*, ScreenShape>;
+
+// "ru_1080x1920": the test name's suffix for a language and a screen.
+inline std::string LanguageScreenName(const ::testing::TestParamInfo<LanguageScreen>& info)
+{
+    const ScreenShape screen = std::get<1>(info.param);
+    return std::string(std::get<0>(info.param)) + "_" + std::to_string(screen.width) + "x" + std::to_string(screen.height);
+}
+
+// The game scene in the language and on the window size of the test's parameter; SetUp has set the
+// language, so StartGame shows its texts.
+class LanguageScreenFixture : public GameSceneFixture, public ::testing::WithParamInterface<LanguageScreen> {
+protected:
+    int Width() const override { return std::get<1>(GetParam()).width; }
+    int Height() const override { return std::get<1>(GetParam()).height; }
+
+    void SetUp() override
+    {
+        GameSceneFixture::SetUp();
+        engine::SystemInfo::SetLanguageOverride(std::string(std::get<0>(GetParam())));
+    }
 };
 
 } // namespace testing_support
