@@ -61,4 +61,13 @@ std::string CardHelper::ToShortName(Card card)
     return ToSymbol(card.Rank) + ToSymbol(card.Suit);
 }
 
+std::optional<Card> CardHelper::FromShortName(std::string_view name)
+{
+    for (CardRank rank : AllRanks())
+        for (CardSuit suit : AllSuits())
+            if (ToShortName(Card(rank, suit)) == name)
+                return Card(rank, suit);
+    return std::nullopt;
+}
+
 } // namespace klondike

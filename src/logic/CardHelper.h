@@ -2,7 +2,9 @@
 
 #include "logic/Card.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace klondike {
@@ -26,6 +28,8 @@ struct CardHelper {
     static std::string ToSymbol(CardSuit suit);
     // Rank symbol then suit symbol: "AH", "TC", "KS". Also the name of the card's face picture.
     static std::string ToShortName(Card card);
+    // The card of a short name ("QH"); none for anything else.
+    static std::optional<Card> FromShortName(std::string_view name);
 };
 
 } // namespace klondike

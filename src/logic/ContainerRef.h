@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,8 @@ struct ContainerRef {
 
     // "Hand", "Waste", "Foundation0" to "Foundation3", "Tableau0" to "Tableau6".
     std::string ToString() const;
+    // The pile of such a name; none for anything else.
+    static std::optional<ContainerRef> FromString(std::string_view name);
 };
 
 } // namespace klondike

@@ -138,34 +138,10 @@ const char* SolverStatusName(SolverHintService::Status status)
 
 } // namespace
 
-std::optional<Card> GameScriptBridge::ParseCard(std::string_view name)
-{
-    for (CardRank rank : CardHelper::AllRanks())
-        for (CardSuit suit : CardHelper::AllSuits())
-            if (CardHelper::ToShortName(Card(rank, suit)) == name)
-                return Card(rank, suit);
-    return std::nullopt;
-}
-
-std::optional<ContainerRef> GameScriptBridge::ParsePile(std::string_view name)
-{
-    if (name == "Hand")
-        return ContainerRef(ContainerType::Hand);
-    if (name == "Waste")
-        return ContainerRef(ContainerType::Waste);
-    for (int32_t id = 0; id < 4; ++id)
-        if (name == ContainerRef(ContainerType::Foundation, id).ToString())
-            return ContainerRef(ContainerType::Foundation, id);
-    for (int32_t id = 0; id < 7; ++id)
-        if (name == ContainerRef(ContainerType::Tableau, id).ToString())
-            return ContainerRef(ContainerType::Tableau, id);
-    return std::nullopt;
-}
-
 engine::ScriptGameBridge::Target GameScriptBridge::CardTarget(const std::string& name)
 {
     const Table table = OpenTable();
-    const std::optional<Card> card = ParseCard(name);
+    const std::optional<Card> card = CardHelper::FromShortName(name);
     if (!card)
         throw std::runtime_error(fmt::format("'{}' is not a card (write it as KH, TC, 2D, ...)", name));
     const CardView& view = table.views.Get(*card);
@@ -180,7 +156,7 @@ engine::ScriptGameBridge::Target GameScriptBridge::CardTarget(const std::string&
 engine::ScriptGameBridge::Target GameScriptBridge::PileTarget(const std::string& name)
 {
     const Table table = OpenTable();
-    const std::optional<ContainerRef> ref = ParsePile(name);
+    const std::optional<ContainerRef> ref = ContainerRef::FromString(name);
     if (!ref)
         throw std::runtime_error(fmt::format("'{}' is not a pile (Hand, Waste, Foundation0-3, Tableau0-6)", name));
     const CardPile& pile = *GameContainer::GetContainer(table.round.State, *ref);

@@ -38,11 +38,6 @@ public:
     engine::Json Dump() override;
     // The permitted orientations include the one the screen would turn to.
     bool CanRotate() override;
-
-    // "KH" -> the King of Hearts; none for anything else.
-    static std::optional<Card> ParseCard(std::string_view name);
-    // "Tableau3", "Foundation0", "Waste", "Hand"; none for anything else.
-    static std::optional<ContainerRef> ParsePile(std::string_view name);
 };
 
 } // namespace klondike

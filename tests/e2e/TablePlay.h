@@ -4,6 +4,7 @@
 // store file of a data folder, the dump read back as a game state, and the move the hint button makes.
 
 
+#include "logic/CardHelper.h"
 #include "logic/GameCommon.h"
 #include "logic/GameContainer.h"
 #include "logic/GameHints.h"
@@ -101,8 +102,8 @@ inline std::optional<klondike::SolverMove> SolverMoveOf(const engine::Json& dump
     const size_t arrow = move.find("->");
     if (arrow == std::string::npos)
         throw std::runtime_error("the dump's SolverMove does not read: " + move);
-    const auto card = klondike::GameScriptBridge::ParseCard(std::string_view(move).substr(0, arrow));
-    const auto pile = klondike::GameScriptBridge::ParsePile(std::string_view(move).substr(arrow + 2));
+    const auto card = klondike::CardHelper::FromShortName(std::string_view(move).substr(0, arrow));
+    const auto pile = ContainerRef::FromString(std::string_view(move).substr(arrow + 2));
     if (!card || !pile)
         throw std::runtime_error("the dump's SolverMove does not read: " + move);
     return klondike::SolverMove::Move(*card, *pile);

@@ -81,3 +81,14 @@ TEST(CardHelperTest, SymbolsAreSingleCharactersAndEmptyOutsideTheEnumerations)
     EXPECT_EQ(CardHelper::ToSymbol(static_cast<CardSuit>(-1)), "");
     EXPECT_EQ(CardHelper::ToSymbol(static_cast<CardRank>(13)), "");
 }
+
+TEST(CardHelperTest, ShortNamesReadBackAsTheirCards)
+{
+    for (CardRank rank : CardHelper::AllRanks())
+        for (CardSuit suit : CardHelper::AllSuits()) {
+            const Card card(rank, suit);
+            EXPECT_EQ(CardHelper::FromShortName(CardHelper::ToShortName(card)), card) << card.ToString();
+        }
+    for (const char* name : {"", "10H", "qh", "QX", "1H", "Q", "QHH"})
+        EXPECT_FALSE(CardHelper::FromShortName(name)) << '"' << name << '"';
+}

@@ -21,8 +21,12 @@ TEST(ContainerRefTest, TextFormNamesThePile)
         {{ContainerType::Tableau, 0}, "Tableau0"},
         {{ContainerType::Tableau, 6}, "Tableau6"},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(c.ref.ToString(), c.text);
+        EXPECT_EQ(ContainerRef::FromString(c.text), c.ref) << c.text;
+    }
+    for (const char* text : {"", "hand", "Tableau7", "Foundation4", "Tableau", "Tableau-1", "Waste "})
+        EXPECT_FALSE(ContainerRef::FromString(text)) << '"' << text << '"';
 }
 
 TEST(ContainerRefTest, TypeAloneMeansIdZero)

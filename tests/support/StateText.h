@@ -20,6 +20,7 @@
 #include "logic/GameState.h"
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -40,31 +41,16 @@ inline std::string_view TrimText(std::string_view text)
 // "QH" -> the Queen of Hearts.
 inline klondike::Card CardOf(std::string_view name)
 {
-    using klondike::CardHelper;
-    if (name.size() == 2) {
-        for (klondike::CardRank rank : CardHelper::AllRanks())
-            for (klondike::CardSuit suit : CardHelper::AllSuits())
-                if (CardHelper::ToShortName(klondike::Card(rank, suit)) == name)
-                    return klondike::Card(rank, suit);
-    }
+    if (const std::optional<klondike::Card> card = klondike::CardHelper::FromShortName(name))
+        return *card;
     throw std::invalid_argument("not a card: \"" + std::string(name) + "\"");
 }
 
 // "Tableau3" -> {Tableau, 3}.
 inline klondike::ContainerRef PileOf(std::string_view name)
 {
-    using klondike::ContainerRef;
-    using klondike::ContainerType;
-    if (name == "Hand")
-        return ContainerRef(ContainerType::Hand);
-    if (name == "Waste")
-        return ContainerRef(ContainerType::Waste);
-    for (int32_t id = 0; id < 4; ++id)
-        if (name == ContainerRef(ContainerType::Foundation, id).ToString())
-            return {ContainerType::Foundation, id};
-    for (int32_t column = 0; column < 7; ++column)
-        if (name == ContainerRef(ContainerType::Tableau, column).ToString())
-            return {ContainerType::Tableau, column};
+    if (const std::optional<klondike::ContainerRef> pile = klondike::ContainerRef::FromString(name))
+        return *pile;
     throw std::invalid_argument("not a pile: \"" + std::string(name) + "\"");
 }
 
