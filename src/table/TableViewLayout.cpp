@@ -1,37 +1,9 @@
 #include "table/TableViewLayout.h"
 
-#include "table/OrientationManager.h"
 #include "table/TableView.h"
 #include "table/WorldRect.h"
 
 namespace klondike {
-
-float TableViewLayout::TableWidth() const
-{
-    return 7 * CardWidth + 6 * TableauSpacing + 2 * TableauPadding;
-}
-
-void TableViewLayout::Start()
-{
-    if (!View)
-        return;
-    if (OrientationManager* orientation = OrientationManager::Instance())
-        subscription = orientation->OnOrientationChange.Subscribe([this] { OnOrientationChange(); });
-    OnOrientationChange();
-}
-
-void TableViewLayout::OnDestroy()
-{
-    if (OrientationManager* orientation = OrientationManager::Instance())
-        orientation->OnOrientationChange.Unsubscribe(subscription);
-}
-
-void TableViewLayout::OnOrientationChange()
-{
-    const OrientationManager* orientation = OrientationManager::Instance();
-    if (View && orientation && orientation->IsPortrait())
-        SetupLayout();
-}
 
 void TableViewLayout::SetupLayout()
 {
@@ -42,7 +14,7 @@ void TableViewLayout::SetupLayout()
     const float tableauY = h - TableauTopPadding - CardHeight / 2;
     const float topRowY = h - FoundationTopPadding - CardHeight / 2;
     for (size_t i = 0; i < View->TableauAnchors.size(); ++i) {
-        const float x = -w + TableauPadding + static_cast<float>(i) * (CardWidth + TableauSpacing) + CardWidth / 2;
+        const float x = ColumnX(-w, i);
         View->TableauAnchors[i]->SetPosition({x, tableauY, 0});
         if (i < View->FoundationAnchors.size())
             View->FoundationAnchors[i]->SetPosition({x, topRowY, 0});
