@@ -27,7 +27,7 @@ using klondike::RoundSolver;
 using Status = klondike::SolverHintService::Status;
 
 // The first random deal of this seed takes the solver some seconds, and ends unsettled.
-constexpr uint64_t HardDealSeed = 217;
+constexpr uint64_t HardDealSeed = 280;
 constexpr int FramesBetweenDraws = 15;
 constexpr int FramesBetweenNewGames = 60;
 

@@ -25,7 +25,7 @@
 //   for a King, or the foundation for the next card of its suit; and from the talon only the last.
 // - "Another card can come" means: by a move that would itself be offered right after, judged by the
 //   same rules (a few follow-ups deep, then by whether such a card is free at all). A foundation card
-//   can come when it is the top, or right under a top card that can come back just before it.
+//   can come when it is the top, or from further down once the cards above it have come back.
 // - A run that already starts a column is never moved into an empty column (the same position), and
 //   a card goes into the first empty column only (all empty columns are alike).
 // - A foundation's top card that would at once be sent home safely again is not taken back.
@@ -187,8 +187,9 @@ public:
         return false;
     }
 
-    // The card after `card` on its foundation could follow it there at once: it tops a column, lies in
-    // the talon, or is the card that `card` uncovers.
+    // The card after `card` on its foundation could follow it there: it tops a column, lies in the
+    // talon, is the card that `card` uncovers, or lies face up in a column, under a run whose move may
+    // be offered only once that card can go home.
     bool NextFree(CardId card, CardId uncovered) const
     {
         if (RankOf(card) == KingRank)
@@ -196,7 +197,7 @@ public:
         const CardId next = MakeCard(RankOf(card) + 1, SuitOf(card));
         if (next == uncovered || kind[next] == Where::Talon)
             return true;
-        return kind[next] == Where::Column && indexOf[next] + 1 == position.Columns[columnOf[next]].Count;
+        return kind[next] == Where::Column;
     }
 
     // Taking `card` off its foundation lets the card under it come back too: some column top other than
@@ -211,28 +212,6 @@ public:
             if (c != to && column.Count > 0 && FitsOn(column.Top(), below))
                 return true;
         }
-        return false;
-    }
-
-    // `card` lies on its foundation right under the top card, and that card could come back first, onto
-    // a column top (a King anywhere) and without a safe move home undoing it. Only then can `card`
-    // follow the move being judged: the card above it comes back either first, for a reason of its own,
-    // or just after the move being judged, because `card` can then follow it (it needs the place the
-    // move makes); a card two or more below the top has to wait for a return that needs nothing of the
-    // move, so the move can wait too.
-    bool ComesBackSecond(CardId card) const
-    {
-        const int32_t suit = SuitOf(card);
-        if (position.Home[static_cast<size_t>(suit)] != RankOf(card) + 2)
-            return false;
-        const CardId top = MakeCard(RankOf(card) + 1, suit);
-        if (WouldReturnHome(top))
-            return false;
-        if (RankOf(top) == KingRank)
-            return true;
-        for (const Column& column : position.Columns)
-            if (column.Count > 0 && FitsOn(column.Top(), top))
-                return true;
         return false;
     }
 
@@ -307,7 +286,7 @@ private:
         }
         case Where::Home:
             if (!position.IsHomeTop(card))
-                return ComesBackSecond(card);
+                return true; // once the cards above it have come back, each onto a place that may still have to be made
             return !WouldReturnHome(card) && (Comes(card, card, column, 0, emptiesAfter, depth) || BelowCanFollow(card, column));
         default:
             return false;

@@ -13,6 +13,16 @@ namespace {
 // How often the stop request is looked at, in positions.
 constexpr int64_t StopPollInterval = 4096;
 
+// Some card that fits on `card` lies on its foundation.
+bool FitterHome(const Position& position, CardId card)
+{
+    const int32_t rank = RankOf(card) - 1;
+    for (int32_t suit = IsRed(card) ? 2 : 0, end = suit + 2; suit < end; ++suit)
+        if (position.Home[static_cast<size_t>(suit)] > rank)
+            return true;
+    return false;
+}
+
 } // namespace
 
 SolverSearch::SolverSearch(const Layout& layout, SolverOutline& outline, SolverTable& table, uint32_t firstNumber,
@@ -78,28 +88,51 @@ SearchEnd SolverSearch::Run(const Position& start)
 bool SolverSearch::Enter(const Position& position, const CardPlaces& places, const PositionKey& key, uint32_t number)
 {
     Frame frame{children.size(), children.size(), children.size(), childSteps.size(), path.size(), group.size(), number, number};
-    offered.clear();
-    GenerateSteps(position, places, salt, offered);
-    for (const Step& step : offered) {
-        Child& child = children.emplace_back(position, static_cast<uint32_t>(childSteps.size()));
-        if (!child.Here.Apply(step, layout)) {
-            exact = false; // a column too long for the picture: this branch goes unexplored
-            children.pop_back();
-            continue;
-        }
-        childSteps.push_back(step);
-        SendSafeCardsHomeAfter(step, child.Here, layout, childSteps);
-        if (child.Here.IsWon() || FinishOpenGame(child.Here, layout, childSteps)) {
-            path.insert(path.end(), childSteps.begin() + child.FirstStep, childSteps.end());
-            return true;
-        }
-        child.StepCount = static_cast<uint32_t>(childSteps.size() - child.FirstStep);
-        child.Key = KeyOf(child.Here);
-        table.Prefetch(child.Key);
-    }
+    joined.clear();
+    if (AddChildren(position, places, AnyColumn, 0))
+        return true;
     frame.EndChild = children.size();
     frames.push_back(frame);
     group.push_back(key);
+    return false;
+}
+
+bool SolverSearch::AddChildren(const Position& position, const CardPlaces& places, int32_t onto, size_t chain)
+{
+    std::vector<Step>& moves = offered[chain];
+    moves.clear();
+    GenerateSteps(position, places, salt, moves);
+    const size_t stepsBefore = joined.size();
+    for (const Step& step : moves) {
+        if (onto != AnyColumn && step.To != onto)
+            continue;
+        Position here = position;
+        if (!here.Apply(step, layout)) {
+            exact = false; // a column too long for the picture: this branch goes unexplored
+            continue;
+        }
+        joined.resize(stepsBefore);
+        joined.push_back(step);
+        SendSafeCardsHomeAfter(step, here, layout, joined);
+        if (here.IsWon() || FinishOpenGame(here, layout, joined)) {
+            path.insert(path.end(), joined.begin(), joined.end());
+            return true;
+        }
+        if (step.From == TalonPlace && step.To != HomePlace && chain + 1 < offered.size() && !FitterHome(here, step.Card)) {
+            // A talon card is put onto a column only for the card that will lie on it (see
+            // SolverOffers.cpp), and in a winning line that move can wait until just before that card
+            // comes. So the two are one step here, and the position in between is never entered.
+            if (AddChildren(here, CardPlaces(here, layout), step.To, chain + 1))
+                return true;
+            continue;
+        }
+        Child& child = children.emplace_back(here, static_cast<uint32_t>(childSteps.size()));
+        childSteps.insert(childSteps.end(), joined.begin(), joined.end());
+        child.StepCount = static_cast<uint32_t>(joined.size());
+        child.Key = KeyOf(child.Here);
+        table.Prefetch(child.Key);
+    }
+    joined.resize(stepsBefore);
     return false;
 }
 

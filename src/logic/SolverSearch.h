@@ -15,6 +15,7 @@
 #include "logic/SolverPosition.h"
 #include "logic/SolverTable.h"
 
+#include <array>
 #include <cstdint>
 #include <stop_token>
 #include <vector>
@@ -78,6 +79,11 @@ private:
     // (so the waits for memory overlap). True when one of the children is won: the path then ends
     // there.
     bool Enter(const Position& position, const CardPlaces& places, const PositionKey& key, uint32_t number);
+    // Adds the children reached by the moves offered in `position`, only those onto column `onto`
+    // unless it is AnyColumn; a move out of the talon onto a column is joined with the moves onto the
+    // card it put there (`chain` of them so far). The steps of `joined` lead to `position`. True when
+    // one of them wins: the path then ends there.
+    bool AddChildren(const Position& position, const CardPlaces& places, int32_t onto, size_t chain);
     // Leaves the innermost frame; marks its group lost when it was the group's first.
     void Leave();
 
@@ -93,7 +99,11 @@ private:
     std::vector<Frame> frames;
     std::vector<Child> children;
     std::vector<Step> childSteps;
-    std::vector<Step> offered; // scratch: the moves of the position being entered
+    static constexpr int32_t AnyColumn = -1;
+    // Scratch: the moves offered at each link of a chain of talon cards (one for each rank is enough:
+    // a longer chain goes on as an ordinary child), and the steps of the child being made.
+    std::array<std::vector<Step>, RankCount> offered;
+    std::vector<Step> joined;
     std::vector<Step> path;
     std::vector<PositionKey> group; // positions entered and not yet settled, in the order entered
     int64_t nodes = 0;
