@@ -18,19 +18,21 @@ constexpr int32_t SameColourTwin(int32_t suit) { return suit ^ 1; }
 // cards are home (Aces need no place: they can always go home themselves), anything that could still
 // be put on this card would be a card fetched back from a foundation for no purpose. So a game that can
 // be won can also be won with this card sent home now.
-bool IsSafeToSendHome(const Position& position, CardId card)
+bool IsSafeToSendHome(const std::array<uint8_t, SuitCount>& home, CardId card)
 {
     const int32_t rank = RankOf(card);
     const int32_t suit = SuitOf(card);
-    if (!position.CanGoHome(card))
+    if (home[static_cast<size_t>(suit)] != rank)
         return false;
     if (rank <= 1)
         return true;
     for (int32_t other : OtherColour(suit))
-        if (position.Home[static_cast<size_t>(other)] < rank)
+        if (home[static_cast<size_t>(other)] < rank)
             return false;
-    return rank == 2 || position.Home[static_cast<size_t>(SameColourTwin(suit))] >= rank - 1;
+    return rank == 2 || home[static_cast<size_t>(SameColourTwin(suit))] >= rank - 1;
 }
+
+bool IsSafeToSendHome(const Position& position, CardId card) { return IsSafeToSendHome(position.Home, card); }
 
 // Only the next card of each suit can go home, so those four are the only ones to look for.
 void SendSafeCardsHome(Position& position, const Layout& layout, std::vector<Step>& steps)

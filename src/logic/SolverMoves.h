@@ -5,6 +5,7 @@
 
 #include "logic/SolverPosition.h"
 
+#include <array>
 #include <vector>
 
 namespace klondike::solver {
@@ -13,6 +14,9 @@ namespace klondike::solver {
 // once both Twos of the other colour are home; a higher card once both cards of the other colour one
 // rank below and the other card of its colour two ranks below are home.
 bool IsSafeToSendHome(const Position& position, CardId card);
+// The same judged on the foundations alone (cards on each suit's foundation, as Position::Home), which
+// are all it depends on.
+bool IsSafeToSendHome(const std::array<uint8_t, SuitCount>& home, CardId card);
 
 // Sends home, over and over, every column top and talon card that may safely go there; appends the
 // steps made.

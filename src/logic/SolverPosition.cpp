@@ -4,6 +4,7 @@
 #include "logic/GameContainer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace klondike::solver {
@@ -72,9 +73,23 @@ uint64_t ColumnDigest(const Column& column, int32_t index)
     // A column with face-down cards is one particular column; without, any column is as good as another.
     const uint64_t where = column.Hidden > 0 ? (static_cast<uint64_t>(index + 1) << 8 | column.Hidden) : 0;
     uint64_t digest = Mix(where << 8 | column.Count);
+    // The cards eight at a time, the last word's bytes past the top cleared. Each word is read whole
+    // and masked rather than copied in byte by byte: a load of bytes just stored one at a time waits
+    // for the stores.
+    static_assert(MaxFaceUp == 20, "the cards are read as two words and a half word");
+    static_assert(std::endian::native == std::endian::little, "the mask keeps a word's first bytes");
     for (int32_t from = 0; from < column.Count; from += 8) {
         uint64_t word = 0;
-        std::memcpy(&word, column.Cards.data() + from, static_cast<size_t>(std::min(8, column.Count - from)));
+        if (from < 16) {
+            std::memcpy(&word, column.Cards.data() + from, sizeof word);
+        } else {
+            uint32_t half = 0;
+            std::memcpy(&half, column.Cards.data() + from, sizeof half);
+            word = half;
+        }
+        const int32_t bytes = column.Count - from;
+        if (bytes < 8)
+            word &= (uint64_t{1} << (8 * bytes)) - 1;
         digest = Mix(digest ^ word);
     }
     return digest;
