@@ -13,6 +13,25 @@ namespace {
 // How often the stop request is looked at, in positions.
 constexpr int64_t StopPollInterval = 4096;
 
+// The move that undoes `step`, made from `before`, when `step` alone led to the new position (no safe
+// moves home after it) and that move gives back exactly `before`: `step` turned up no card and did not
+// come from the talon. (Moving the cards back leaves no card that may safely go home when there was
+// none in `before`.)
+bool MoveBack(const Position& before, const Step& step, uint32_t stepCount, Step& back)
+{
+    if (stepCount != 1 || step.From == TalonPlace)
+        return false;
+    if (step.From < ColumnCount && step.Index == 0 && before.Columns[step.From].Hidden > 0)
+        return false;
+    back.Card = step.Card;
+    back.From = step.To;
+    back.To = step.From;
+    return true;
+}
+
+// `step` is `back` (the card's place in its column follows from the card).
+bool IsMove(const Step& step, const Step& back) { return step.Card == back.Card && step.From == back.From && step.To == back.To; }
+
 } // namespace
 
 SolverSearch::SolverSearch(const Layout& layout, SolverOutline& outline, SolverTable& table, uint32_t firstNumber,
@@ -25,6 +44,12 @@ SolverSearch::SolverSearch(const Layout& layout, SolverOutline& outline, SolverT
 SearchEnd SolverSearch::Run(const Position& start)
 {
     Position root = start;
+    // Each position the search makes has no card that may safely go home, as long as the start has
+    // none (SendSafeCardsHomeAfter); only then does a move back give the position before exactly.
+    std::vector<Step> safeSteps;
+    Position probe = start;
+    SendSafeCardsHome(probe, layout, safeSteps);
+    takesMovesBack = safeSteps.empty();
     const PositionKey rootKey = KeyOf(root);
     bool added = false;
     uint32_t& rootMark = table.Find(rootKey, Unsearched, added);
@@ -32,7 +57,7 @@ SearchEnd SolverSearch::Run(const Position& start)
         return SearchEnd::Exhausted;
     rootMark = nextNumber;
     nodes = 1;
-    if (Enter(root, CardPlaces(root, layout), rootKey, nextNumber++))
+    if (Enter(root, CardPlaces(root, layout), rootKey, nextNumber++, nullptr))
         return SearchEnd::Won;
 
     while (!frames.empty()) {
@@ -69,18 +94,26 @@ SearchEnd SolverSearch::Run(const Position& start)
         // Enter grows `children`, so the child is copied out first.
         const Position here = child.Here;
         const PositionKey key = child.Key;
-        if (Enter(here, places, key, nextNumber++))
+        const Step back = child.Back;
+        if (Enter(here, places, key, nextNumber++, child.HasBack && takesMovesBack ? &back : nullptr))
             return SearchEnd::Won;
     }
     return SearchEnd::Exhausted;
 }
 
-bool SolverSearch::Enter(const Position& position, const CardPlaces& places, const PositionKey& key, uint32_t number)
+bool SolverSearch::Enter(const Position& position, const CardPlaces& places, const PositionKey& key, uint32_t number,
+    const Step* back)
 {
     Frame frame{children.size(), children.size(), children.size(), childSteps.size(), path.size(), group.size(), number, number};
     offered.clear();
     GenerateSteps(position, places, salt, offered);
     for (const Step& step : offered) {
+        if (back != nullptr && IsMove(step, *back)) {
+            // It leads back to the innermost frame's position, which stays on the way, unsettled, for as
+            // long as this frame lives: what the table would say of it once the child's turn came.
+            frame.Lowest = std::min(frame.Lowest, frames.back().Number);
+            continue;
+        }
         Child& child = children.emplace_back(position, static_cast<uint32_t>(childSteps.size()));
         if (!child.Here.Apply(step, layout)) {
             exact = false; // a column too long for the picture: this branch goes unexplored
@@ -94,6 +127,7 @@ bool SolverSearch::Enter(const Position& position, const CardPlaces& places, con
             return true;
         }
         child.StepCount = static_cast<uint32_t>(childSteps.size() - child.FirstStep);
+        child.HasBack = MoveBack(position, step, child.StepCount, child.Back);
         child.Key = KeyOf(child.Here);
         table.Prefetch(child.Key);
     }

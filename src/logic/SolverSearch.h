@@ -61,6 +61,9 @@ private:
         PositionKey Key;
         uint32_t FirstStep = 0; // its steps, a range of `childSteps`
         uint32_t StepCount = 0;
+        // The move that leads from the child straight back to the frame's position, when there is one.
+        Step Back;
+        bool HasBack = false;
     };
     // One position on the way and its children still to try (a range of `children`).
     struct Frame {
@@ -76,8 +79,9 @@ private:
 
     // Makes the position's frame with all its children, their table entries already being fetched
     // (so the waits for memory overlap). True when one of the children is won: the path then ends
-    // there.
-    bool Enter(const Position& position, const CardPlaces& places, const PositionKey& key, uint32_t number);
+    // there. `back`, when given, is the move back to the innermost frame's position.
+    bool Enter(const Position& position, const CardPlaces& places, const PositionKey& key, uint32_t number,
+        const Step* back);
     // Leaves the innermost frame; marks its group lost when it was the group's first.
     void Leave();
 
@@ -98,6 +102,8 @@ private:
     std::vector<PositionKey> group; // positions entered and not yet settled, in the order entered
     int64_t nodes = 0;
     bool exact = true;
+    // A move straight back to the innermost frame's position is known to lead there without being made.
+    bool takesMovesBack = false;
 };
 
 } // namespace klondike::solver
