@@ -83,7 +83,8 @@ SearchEnd SolverSearch::Run(const Position& start)
             mark = Lost; // lost: nothing below can win
             continue;
         }
-        const CardPlaces places(child.Here, layout);
+        CardPlaces places = framePlaces.back();
+        places.Follow(childSteps.data() + child.FirstStep, child.StepCount, child.Here, layout);
         if (!EveryCardCanGoHome(child.Here, places)) {
             mark = Lost;
             continue;
@@ -133,6 +134,7 @@ bool SolverSearch::Enter(const Position& position, const CardPlaces& places, con
     }
     frame.EndChild = children.size();
     frames.push_back(frame);
+    framePlaces.push_back(places);
     group.push_back(key);
     return false;
 }
@@ -150,6 +152,7 @@ void SolverSearch::Leave()
     children.erase(children.begin() + static_cast<std::ptrdiff_t>(frame.FirstChild), children.end());
     childSteps.resize(frame.FirstStep);
     frames.pop_back();
+    framePlaces.pop_back();
     if (!frames.empty())
         frames.back().Lowest = std::min(frames.back().Lowest, lowest);
 }

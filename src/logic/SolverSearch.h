@@ -95,6 +95,7 @@ private:
     std::stop_token stop;
 
     std::vector<Frame> frames;
+    std::vector<CardPlaces> framePlaces; // of each frame's position: its children's follow from them
     std::vector<Child> children;
     std::vector<Step> childSteps;
     std::vector<Step> offered; // scratch: the moves of the position being entered
