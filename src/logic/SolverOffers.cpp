@@ -56,9 +56,14 @@ enum Group : int32_t {
 
 int32_t Depth(const Column& column) { return 32 - std::min<int32_t>(column.Hidden, 31); }
 
+// Plain fields, no initialisers: the list's array of them is left uninitialised (only the first
+// `count` are used), which spares clearing all of it for every position.
 struct Candidate {
     int32_t Priority;
-    Step Move;
+    CardId Card;
+    uint8_t From;
+    uint8_t Index;
+    uint8_t To;
 };
 
 // The most moves one position can offer: 52 cards, each to its foundation, two columns and an empty one.
@@ -71,7 +76,7 @@ public:
     void Add(int32_t group, int32_t within, const Step& step)
     {
         if (count < MaxCandidates)
-            candidates[count++] = Candidate{group << 12 | within << 6 | TieBreak(step), step};
+            candidates[count++] = Candidate{group << 12 | within << 6 | TieBreak(step), step.Card, step.From, step.Index, step.To};
     }
     // In priority order, equal priorities in the order added. The lists are short: insertion sort.
     void AppendSortedTo(std::vector<Step>& steps)
@@ -84,7 +89,7 @@ public:
             candidates[j] = moving;
         }
         for (size_t i = 0; i < count; ++i)
-            steps.push_back(candidates[i].Move);
+            steps.push_back(Step{candidates[i].Card, candidates[i].From, candidates[i].Index, candidates[i].To});
     }
 
 private:
@@ -100,7 +105,7 @@ private:
     }
 
     uint64_t salt;
-    std::array<Candidate, MaxCandidates> candidates; // left uninitialised: only the first `count` are used
+    std::array<Candidate, MaxCandidates> candidates;
     size_t count = 0;
 };
 
@@ -256,8 +261,8 @@ public:
     // Taking the foundation's top card back would be undone at once by a safe move home.
     bool WouldReturnHome(CardId card) const
     {
-        Position back = position;
-        --back.Home[static_cast<size_t>(SuitOf(card))];
+        std::array<uint8_t, SuitCount> back = position.Home;
+        --back[static_cast<size_t>(SuitOf(card))];
         return IsSafeToSendHome(back, card);
     }
 

@@ -23,6 +23,25 @@ bool FitterHome(const Position& position, CardId card)
     return false;
 }
 
+// The move that undoes `step`, made from `before`, when `step` alone led to the new position (no safe
+// moves home after it) and that move gives back exactly `before`: `step` turned up no card and did not
+// come from the talon. (Moving the cards back leaves no card that may safely go home when there was
+// none in `before`.)
+bool MoveBack(const Position& before, const Step& step, uint32_t stepCount, Step& back)
+{
+    if (stepCount != 1 || step.From == TalonPlace)
+        return false;
+    if (step.From < ColumnCount && step.Index == 0 && before.Columns[step.From].Hidden > 0)
+        return false;
+    back.Card = step.Card;
+    back.From = step.To;
+    back.To = step.From;
+    return true;
+}
+
+// `step` is `back` (the card's place in its column follows from the card).
+bool IsMove(const Step& step, const Step& back) { return step.Card == back.Card && step.From == back.From && step.To == back.To; }
+
 } // namespace
 
 SolverSearch::SolverSearch(const Layout& layout, SolverOutline& outline, SolverTable& table, uint32_t firstNumber,
@@ -35,6 +54,12 @@ SolverSearch::SolverSearch(const Layout& layout, SolverOutline& outline, SolverT
 SearchEnd SolverSearch::Run(const Position& start)
 {
     Position root = start;
+    // Each position the search makes has no card that may safely go home, as long as the start has
+    // none (SendSafeCardsHomeAfter); only then does a move back give the position before exactly.
+    std::vector<Step> safeSteps;
+    Position probe = start;
+    SendSafeCardsHome(probe, layout, safeSteps);
+    takesMovesBack = safeSteps.empty();
     const PositionKey rootKey = KeyOf(root);
     bool added = false;
     uint32_t& rootMark = table.Find(rootKey, Unsearched, added);
@@ -42,7 +67,7 @@ SearchEnd SolverSearch::Run(const Position& start)
         return SearchEnd::Exhausted;
     rootMark = nextNumber;
     nodes = 1;
-    if (Enter(root, CardPlaces(root, layout), rootKey, nextNumber++))
+    if (Enter(root, CardPlaces(root, layout), rootKey, nextNumber++, nullptr))
         return SearchEnd::Won;
 
     while (!frames.empty()) {
@@ -68,7 +93,8 @@ SearchEnd SolverSearch::Run(const Position& start)
             mark = Lost; // lost: nothing below can win
             continue;
         }
-        const CardPlaces places(child.Here, layout);
+        CardPlaces places = framePlaces.back();
+        places.Follow(childSteps.data() + child.FirstStep, child.StepCount, child.Here, layout);
         if (!EveryCardCanGoHome(child.Here, places)) {
             mark = Lost;
             continue;
@@ -79,25 +105,35 @@ SearchEnd SolverSearch::Run(const Position& start)
         // Enter grows `children`, so the child is copied out first.
         const Position here = child.Here;
         const PositionKey key = child.Key;
-        if (Enter(here, places, key, nextNumber++))
+        const Step back = child.Back;
+        if (Enter(here, places, key, nextNumber++, child.HasBack && takesMovesBack ? &back : nullptr))
             return SearchEnd::Won;
     }
     return SearchEnd::Exhausted;
 }
 
-bool SolverSearch::Enter(const Position& position, const CardPlaces& places, const PositionKey& key, uint32_t number)
+bool SolverSearch::Enter(const Position& position, const CardPlaces& places, const PositionKey& key, uint32_t number,
+    const Step* back)
 {
     Frame frame{children.size(), children.size(), children.size(), childSteps.size(), path.size(), group.size(), number, number};
     joined.clear();
-    if (AddChildren(position, places, AnyColumn, 0))
+    bool backOffered = false;
+    if (AddChildren(position, places, AnyColumn, 0, back, backOffered))
         return true;
+    if (backOffered) {
+        // It leads back to the innermost frame's position, which stays on the way, unsettled, for as
+        // long as this frame lives: what the table would say of it once the child's turn came.
+        frame.Lowest = std::min(frame.Lowest, frames.back().Number);
+    }
     frame.EndChild = children.size();
     frames.push_back(frame);
+    framePlaces.push_back(places);
     group.push_back(key);
     return false;
 }
 
-bool SolverSearch::AddChildren(const Position& position, const CardPlaces& places, int32_t onto, size_t chain)
+bool SolverSearch::AddChildren(const Position& position, const CardPlaces& places, int32_t onto, size_t chain,
+    const Step* back, bool& backOffered)
 {
     std::vector<Step>& moves = offered[chain];
     moves.clear();
@@ -106,29 +142,39 @@ bool SolverSearch::AddChildren(const Position& position, const CardPlaces& place
     for (const Step& step : moves) {
         if (onto != AnyColumn && step.To != onto)
             continue;
-        Position here = position;
-        if (!here.Apply(step, layout)) {
+        if (back != nullptr && IsMove(step, *back)) {
+            backOffered = true;
+            continue;
+        }
+        Child& child = children.emplace_back(position, static_cast<uint32_t>(childSteps.size()));
+        if (!child.Here.Apply(step, layout)) {
             exact = false; // a column too long for the picture: this branch goes unexplored
+            children.pop_back();
             continue;
         }
         joined.resize(stepsBefore);
         joined.push_back(step);
-        SendSafeCardsHomeAfter(step, here, layout, joined);
-        if (here.IsWon() || FinishOpenGame(here, layout, joined)) {
+        SendSafeCardsHomeAfter(step, child.Here, layout, joined);
+        if (child.Here.IsWon() || FinishOpenGame(child.Here, layout, joined)) {
             path.insert(path.end(), joined.begin(), joined.end());
             return true;
         }
-        if (step.From == TalonPlace && step.To != HomePlace && chain + 1 < offered.size() && !FitterHome(here, step.Card)) {
+        if (step.From == TalonPlace && step.To != HomePlace && chain + 1 < offered.size() && !FitterHome(child.Here, step.Card)) {
             // A talon card is put onto a column only for the card that will lie on it (see
             // SolverOffers.cpp), and in a winning line that move can wait until just before that card
             // comes. So the two are one step here, and the position in between is never entered.
-            if (AddChildren(here, CardPlaces(here, layout), step.To, chain + 1))
+            const Position here = child.Here;
+            children.pop_back();
+            CardPlaces herePlaces = places;
+            herePlaces.Follow(joined.data() + stepsBefore, joined.size() - stepsBefore, here, layout);
+            bool unused = false;
+            if (AddChildren(here, herePlaces, step.To, chain + 1, nullptr, unused))
                 return true;
             continue;
         }
-        Child& child = children.emplace_back(here, static_cast<uint32_t>(childSteps.size()));
         childSteps.insert(childSteps.end(), joined.begin(), joined.end());
         child.StepCount = static_cast<uint32_t>(joined.size());
+        child.HasBack = MoveBack(position, step, child.StepCount, child.Back);
         child.Key = KeyOf(child.Here);
         table.Prefetch(child.Key);
     }
@@ -149,6 +195,7 @@ void SolverSearch::Leave()
     children.erase(children.begin() + static_cast<std::ptrdiff_t>(frame.FirstChild), children.end());
     childSteps.resize(frame.FirstStep);
     frames.pop_back();
+    framePlaces.pop_back();
     if (!frames.empty())
         frames.back().Lowest = std::min(frames.back().Lowest, lowest);
 }

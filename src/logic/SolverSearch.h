@@ -62,6 +62,9 @@ private:
         PositionKey Key;
         uint32_t FirstStep = 0; // its steps, a range of `childSteps`
         uint32_t StepCount = 0;
+        // The move that leads from the child straight back to the frame's position, when there is one.
+        Step Back;
+        bool HasBack = false;
     };
     // One position on the way and its children still to try (a range of `children`).
     struct Frame {
@@ -77,13 +80,16 @@ private:
 
     // Makes the position's frame with all its children, their table entries already being fetched
     // (so the waits for memory overlap). True when one of the children is won: the path then ends
-    // there.
-    bool Enter(const Position& position, const CardPlaces& places, const PositionKey& key, uint32_t number);
+    // there. `back`, when given, is the move back to the innermost frame's position.
+    bool Enter(const Position& position, const CardPlaces& places, const PositionKey& key, uint32_t number,
+        const Step* back);
     // Adds the children reached by the moves offered in `position`, only those onto column `onto`
     // unless it is AnyColumn; a move out of the talon onto a column is joined with the moves onto the
-    // card it put there (`chain` of them so far). The steps of `joined` lead to `position`. True when
-    // one of them wins: the path then ends there.
-    bool AddChildren(const Position& position, const CardPlaces& places, int32_t onto, size_t chain);
+    // card it put there (`chain` of them so far). The steps of `joined` lead to `position`. The move
+    // `back` (when given) is not made: `backOffered` tells whether it was offered. True when one of the
+    // children wins: the path then ends there.
+    bool AddChildren(const Position& position, const CardPlaces& places, int32_t onto, size_t chain, const Step* back,
+        bool& backOffered);
     // Leaves the innermost frame; marks its group lost when it was the group's first.
     void Leave();
 
@@ -97,6 +103,7 @@ private:
     std::stop_token stop;
 
     std::vector<Frame> frames;
+    std::vector<CardPlaces> framePlaces; // of each frame's position: its children's follow from them
     std::vector<Child> children;
     std::vector<Step> childSteps;
     static constexpr int32_t AnyColumn = -1;
@@ -108,6 +115,8 @@ private:
     std::vector<PositionKey> group; // positions entered and not yet settled, in the order entered
     int64_t nodes = 0;
     bool exact = true;
+    // A move straight back to the innermost frame's position is known to lead there without being made.
+    bool takesMovesBack = false;
 };
 
 } // namespace klondike::solver
