@@ -4,6 +4,7 @@
 #include "support/LogicPrinters.h"
 #include "support/SolutionReplay.h"
 #include "support/StateText.h"
+#include "support/UnprunedSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,20 @@ TEST(SolverReachTest, FindsCardsThatCanNeverMoveAndSparesWinnablePositions)
             "Foundation0: AC..QC; Foundation1: AS..KS; Foundation2: AD..7D; Foundation3: AH..TH;"
             "Tableau0: KD KC | 8D; Tableau1: JH QH | KH; Tableau2: 9D | TD; Hand: QD JD",
             true},
+        {"the Jack of Diamonds can only go onto the Queen of Clubs, and home only after the Eight of Diamonds "
+         "under the Jack of Hearts; that Jack, with the Queen of Spades under it, has then nowhere to go",
+            "Foundation3: AH..7H; Foundation2: AD..7D; Foundation1: AS..JS; Foundation0: AC..JC;"
+            "Tableau0: QS 8H 8D JH | JD; Tableau1: KH | QC; Hand: 9H TH QH 9D TD QD KD KS KC",
+            false},
+        {"the same with the Eight of Diamonds home: the Jack of Diamonds goes home from the Queen and leaves it "
+         "to the Jack of Hearts",
+            "Foundation3: AH..7H; Foundation2: AD..8D; Foundation1: AS..JS; Foundation0: AC..JC;"
+            "Tableau0: QS 8H JH | JD; Tableau1: KH | QC; Hand: 9H TH QH 9D TD QD KD KS KC",
+            true},
+        {"the same with the Queen of Spades free: each Jack has a Queen",
+            "Foundation3: AH..7H; Foundation2: AD..7D; Foundation1: AS..JS; Foundation0: AC..JC;"
+            "Tableau0: 8H 8D JH | JD; Tableau1: KH | QC; Tableau2: QS; Hand: 9H TH QH 9D TD QD KD KS KC",
+            true},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.Why);
@@ -57,6 +72,8 @@ TEST(SolverReachTest, FindsCardsThatCanNeverMoveAndSparesWinnablePositions)
         EXPECT_EQ(result.Outcome, test.Winnable ? SolverOutcome::Solvable : SolverOutcome::Unsolvable);
         if (test.Winnable) {
             EXPECT_TRUE(testing_support::ReplaysToWin(replayed, result.Moves));
+        } else { // a search through every legal move agrees
+            EXPECT_EQ(testing_support::UnprunedSearch::Solve(state), testing_support::UnprunedSearch::Verdict::Lost);
         }
     }
 }
