@@ -44,6 +44,18 @@ struct Reached {
 constexpr size_t MaxRounds = 3 * DeckSize + 3;
 
 class Reach {
+    // Enough is reached to tell the answer: a card of `Home` is home, or both cards of `Places` are
+    // tops. Never, for the default.
+    struct Stop {
+        Cards Home = 0;
+        Cards Places = 0;
+
+        bool operator()(const Reached& ever) const
+        {
+            return (ever.Home & Home) != 0 || (Places != 0 && (ever.Tops & Places) == Places);
+        }
+    };
+
 public:
     Reach(const Position& position, const CardPlaces& places) : position(position), places(places)
     {
@@ -60,32 +72,34 @@ public:
         return Close(Reached{places.Tops, 0, home}, 0, Stop{}, true);
     }
 
-    // Of two column cards `first` and `second` of one rank and colour (not Kings), `first` cannot
-    // leave the card it lies on before `second` does. Before `second` first leaves, the game only
-    // does what Close(second) finds possible. When that cannot bring the card below `second` home,
-    // `second` leaves onto one of the two cards they both fit on. When only one of those is ever a
-    // top before, and `first` cannot go home before either, then `first`, having left first, went
-    // onto that one and can only have left it for the other one or home: it still lies there, and
-    // `second` has nowhere to go.
-    bool CannotLeaveFirst(CardId first, CardId second)
+    // Two column cards of one rank and colour (not Kings, not Aces) can never both leave the card they
+    // lie on, which each must do some time to go home: neither can do so first (see StopFor).
+    bool TwinsAreStuck(CardId one, CardId twin)
     {
-        const Stop stop{Bit(second) >> 4 | Bit(first), PlacesOf(second)};
-        const Reached& settled = Settled(second);
-        return !stop(settled) && !stop(Close(settled, Bit(second), stop, false));
+        const Stop oneFirst = StopFor(one, twin);
+        const Stop twinFirst = StopFor(twin, one);
+        const Reached& beforeTwin = Settled(twin);
+        const Reached& beforeOne = Settled(one);
+        // Cheap first: what the full closure found before the card moved, the held closure finds too.
+        if (oneFirst(beforeTwin) || twinFirst(beforeOne))
+            return false;
+        return !oneFirst(Close(beforeTwin, Bit(twin), oneFirst, false))
+            && !twinFirst(Close(beforeOne, Bit(one), twinFirst, false));
     }
 
 private:
-    // Enough is reached to tell the answer: a card of `Home` is home, or both cards of `Places` are
-    // tops. Never, for the default.
-    struct Stop {
-        Cards Home = 0;
-        Cards Places = 0;
+    // When the closure holding `second` in place stops short of this, `first` cannot leave the card
+    // it lies on before `second` does. Up to the move in which `second` first leaves, a game only does
+    // what that closure finds possible. So the card below `second` is not home by then, and `second`
+    // goes onto one of the two cards the twins fit on; at most one of those has been a top before, and
+    // `first` has not been home. Had `first` left first, it went onto that one card (home and the
+    // other one being out of reach), could leave it only for those two, and so still lies on it:
+    // `second` finds no place.
+    static Stop StopFor(CardId first, CardId second)
+    {
+        return Stop{Bit(second) >> 4 | Bit(first), PlacesOf(second)};
+    }
 
-        bool operator()(const Reached& ever) const
-        {
-            return (ever.Home & Home) != 0 || (Places != 0 && (ever.Tops & Places) == Places);
-        }
-    };
 
     // The closure's rounds, up to the first in which `card` leaves or goes home. The rounds before it
     // never made use of that card, so the closure with it frozen reaches at least as far.
@@ -158,7 +172,7 @@ bool EveryCardCanGoHome(const Position& position, const CardPlaces& places)
                 continue; // one of them can go home as soon as it is a top
             if (places.ColumnOf[one] != places.ColumnOf[twin] && (PlacesOf(one) & places.FaceDown) == 0)
                 continue;
-            if (reach.CannotLeaveFirst(one, twin) && reach.CannotLeaveFirst(twin, one))
+            if (reach.TwinsAreStuck(one, twin))
                 return false;
         }
     return true;
