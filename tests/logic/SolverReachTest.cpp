@@ -1,5 +1,7 @@
 #include "logic/SolverReach.h"
 
+#include "logic/GameCommon.h"
+#include "logic/GameContainer.h"
 #include "logic/Solver.h"
 #include "support/LogicPrinters.h"
 #include "support/SolutionReplay.h"
@@ -8,11 +10,54 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <vector>
+
 using klondike::GameState;
 using klondike::Solver;
 using klondike::SolverOutcome;
 using klondike::SolverResult;
 using testing_support::StateFromText;
+
+namespace {
+
+// An end game where two cards of one rank and colour often need the same place: each suit home up to
+// `rank` less zero to two, so that the cards of that rank and the next are still out; those cards
+// dealt at random into three to five columns (only the top of each face up) and the stock.
+GameState RandomEndGameAroundRank(int32_t rank, std::mt19937& random)
+{
+    GameState state;
+    std::vector<klondike::Card> rest;
+    for (int32_t suit = 0; suit < 4; ++suit) {
+        const int32_t home = std::uniform_int_distribution<int32_t>(rank - 2, rank)(random);
+        auto& foundation = state.Foundations[static_cast<size_t>(
+            klondike::GameContainer::SuitToFoundationId(static_cast<klondike::CardSuit>(suit)))];
+        for (int32_t r = 0; r < 13; ++r) {
+            const klondike::Card card(static_cast<klondike::CardRank>(r), static_cast<klondike::CardSuit>(suit));
+            if (r < home) {
+                foundation.Add(card);
+                klondike::GameCommon::OpenCard(state, card);
+            } else {
+                rest.push_back(card);
+            }
+        }
+    }
+    std::shuffle(rest.begin(), rest.end(), random);
+    size_t next = 0;
+    const int32_t columns = std::uniform_int_distribution<int32_t>(3, 5)(random);
+    for (int32_t c = 0; c < columns && next < rest.size(); ++c) {
+        auto& column = state.Tableau[static_cast<size_t>(c)];
+        for (int32_t n = std::uniform_int_distribution<int32_t>(3, 6)(random); n > 0 && next < rest.size(); --n)
+            column.Add(rest[next++]);
+        klondike::GameCommon::OpenCard(state, column.PeekLast());
+    }
+    while (next < rest.size())
+        state.Hand.Add(rest[next++]);
+    return state;
+}
+
+} // namespace
 
 TEST(SolverReachTest, FindsCardsThatCanNeverMoveAndSparesWinnablePositions)
 {
@@ -73,7 +118,35 @@ TEST(SolverReachTest, FindsCardsThatCanNeverMoveAndSparesWinnablePositions)
         if (test.Winnable) {
             EXPECT_TRUE(testing_support::ReplaysToWin(replayed, result.Moves));
         } else { // a search through every legal move agrees
-            EXPECT_EQ(testing_support::UnprunedSearch::Solve(state), testing_support::UnprunedSearch::Verdict::Lost);
+            EXPECT_TRUE(testing_support::UnprunedSearch::Solve(state) == testing_support::UnprunedSearch::Verdict::Lost);
         }
     }
+}
+
+TEST(SolverReachTest, PositionsItGivesUpAreLostForASearchOfEveryMove)
+{
+    // Every position the test gives up must be lost for a search that tries every legal move, and the
+    // solver, which gives up the positions on its way, must come to that search's verdict.
+    std::mt19937 random(7);
+    int compared = 0;
+    int givenUp = 0;
+    for (int trial = 0; trial < 500; ++trial) {
+        const GameState state = RandomEndGameAroundRank(std::uniform_int_distribution<int32_t>(8, 11)(random), random);
+        const auto plain = testing_support::UnprunedSearch::Solve(state, 200'000);
+        if (plain == testing_support::UnprunedSearch::Verdict::TooBig)
+            continue;
+        ++compared;
+        const klondike::solver::Capture capture = klondike::solver::CapturePosition(state);
+        ASSERT_TRUE(capture.Captured) << capture.Problem;
+        const klondike::solver::Position& start = capture.Captured->Start;
+        if (!klondike::solver::EveryCardCanGoHome(start, klondike::solver::CardPlaces(start, capture.Captured->Fixed))) {
+            ++givenUp;
+            EXPECT_TRUE(plain == testing_support::UnprunedSearch::Verdict::Lost) << "given up, yet won: " << state.ToString();
+        }
+        const SolverResult result = Solver::Solve(state);
+        EXPECT_EQ(result.Outcome, plain == testing_support::UnprunedSearch::Verdict::Won ? SolverOutcome::Solvable : SolverOutcome::Unsolvable)
+            << state.ToString();
+    }
+    EXPECT_GT(compared, 375);
+    EXPECT_GT(givenUp, 20); // the sample holds positions the test gives up, not only easy ones
 }
