@@ -44,7 +44,7 @@ struct Reached {
 constexpr size_t MaxRounds = 3 * DeckSize + 3;
 
 class Reach {
-    // Enough is reached to tell the answer: a card of `Home` is home, or both cards of `Places` are
+    // Enough is reached to tell the answer: a card of `Home` is home, or all cards of `Places` are
     // tops. Never, for the default.
     struct Stop {
         Cards Home = 0;
@@ -69,52 +69,67 @@ public:
     Reached CloseAll()
     {
         roundCount = 0;
-        return Close(Reached{places.Tops, 0, home}, 0, Stop{}, true);
+        return Close(Reached{places.Tops, 0, home}, 0, 0, Stop{}, true);
     }
 
     // Two column cards of one rank and colour (not Kings, not Aces) can never both leave the card they
-    // lie on, which each must do some time to go home: neither can do so first (see StopFor).
+    // lie on, which each must do some time to go home: neither can do so first.
+    //
+    // Up to the move in which the first of them leaves, a game only does what the closure holding both
+    // in place finds possible. Say `first` leaves first, and `second` later. If the card below either
+    // is home before, or both cards they fit on are tops, nothing follows. Otherwise `first` leaves
+    // onto the one of those it does not lie on already that is a top by then (none: it cannot go
+    // first), call it the place. From then on `first` lies on the place until it leaves it, for home
+    // or for the other card they fit on; the place stays covered, so neither it nor any higher card
+    // of its suit is home. Up to the first of those moves or the first move of `second`, the game only
+    // does what the closure from there finds possible with `second` held and that suit capped. When
+    // that finds neither the card below `second` nor `first` home, nor the other card they fit on a
+    // top, then `first` never leaves the place before `second` moves, and `second` finds nowhere to
+    // go: the place is covered, the other card not a top, home out of reach.
     bool TwinsAreStuck(CardId one, CardId twin)
     {
-        const Stop oneFirst = StopFor(one, twin);
-        const Stop twinFirst = StopFor(twin, one);
-        const Reached& beforeTwin = Settled(twin);
-        const Reached& beforeOne = Settled(one);
-        // Cheap first: what the full closure found before the card moved, the held closure finds too.
-        if (oneFirst(beforeTwin) || twinFirst(beforeOne))
+        const Cards pair = Bit(one) | Bit(twin);
+        const Stop unheld{Bit(one) >> 4 | Bit(twin) >> 4, PlacesOf(one)};
+        const Reached& early = Settled(pair);
+        if (unheld(early))
             return false;
-        return !oneFirst(Close(beforeTwin, Bit(twin), oneFirst, false))
-            && !twinFirst(Close(beforeOne, Bit(one), twinFirst, false));
+        const Reached held = Close(early, pair, 0, unheld, false);
+        return !unheld(held) && CannotLeaveFirst(one, twin, held) && CannotLeaveFirst(twin, one, held);
     }
 
 private:
-    // When the closure holding `second` in place stops short of this, `first` cannot leave the card
-    // it lies on before `second` does. Up to the move in which `second` first leaves, a game only does
-    // what that closure finds possible. So the card below `second` is not home by then, and `second`
-    // goes onto one of the two cards the twins fit on; at most one of those has been a top before, and
-    // `first` has not been home. Had `first` left first, it went onto that one card (home and the
-    // other one being out of reach), could leave it only for those two, and so still lies on it:
-    // `second` finds no place.
-    static Stop StopFor(CardId first, CardId second)
+    // `first` cannot leave before `second` (see TwinsAreStuck); `held` is the closure holding both.
+    bool CannotLeaveFirst(CardId first, CardId second, const Reached& held)
     {
-        return Stop{Bit(second) >> 4 | Bit(first), PlacesOf(second)};
+        if ((places.FaceDown & ~held.Tops & Bit(first)) != 0)
+            return true; // still face down
+        const CardId under = places.Under[first];
+        const Cards lyingOn = under == NoCard ? 0 : Bit(under);
+        const Cards landing = PlacesOf(first) & held.Tops & ~lyingOn;
+        if (landing == 0)
+            return true;
+        const CardId place = static_cast<CardId>(std::countr_zero(landing));
+        const Cards capped = (LowestBitOfEachRank << SuitOf(place)) & ~(Bit(place) - 1);
+        const Reached landed{held.Tops | lyingOn, held.Leaves | Bit(first), held.Home & ~capped};
+        const Stop stop{Bit(second) >> 4 | Bit(first), PlacesOf(first) & ~Bit(place)};
+        return !stop(Close(landed, Bit(second), capped, stop, false));
     }
 
-
-    // The closure's rounds, up to the first in which `card` leaves or goes home. The rounds before it
-    // never made use of that card, so the closure with it frozen reaches at least as far.
-    const Reached& Settled(CardId card) const
+    // The closure's rounds, up to the first in which one of `cards` leaves or goes home. The rounds
+    // before it never made use of those cards, so the closure holding them reaches at least as far.
+    const Reached& Settled(Cards cards) const
     {
         size_t round = 0;
-        while (round + 1 < roundCount && ((rounds[round + 1].Leaves | rounds[round + 1].Home) & Bit(card)) == 0)
+        while (round + 1 < roundCount && ((rounds[round + 1].Leaves | rounds[round + 1].Home) & cards) == 0)
             ++round;
         return rounds[round];
     }
 
     // The rules' closure, from `ever` on, when the cards of `frozen` never leave where they lie (so
-    // never go home either): what can happen in a game before any of them first moves. Ends early
-    // once `stop` says so; `record` keeps each round's result in `rounds`.
-    Reached Close(Reached ever, Cards frozen, const Stop& stop, bool record)
+    // never go home either) and those of `homeless` never go home: what can happen in a game before
+    // any of that first happens. Ends early once `stop` says so; `record` keeps each round's result
+    // in `rounds`.
+    Reached Close(Reached ever, Cards frozen, Cards homeless, const Stop& stop, bool record)
     {
         const Cards inColumns = places.InColumns;
         const Cards faceDown = places.FaceDown;
@@ -137,7 +152,7 @@ private:
             empty = empty || (leaving & places.Lowest) != 0;
             ever.Tops |= outside & placed;
 
-            const Cards mayGoHome = (ever.Tops | position.Talon) & ~frozen & AllCards;
+            const Cards mayGoHome = (ever.Tops | position.Talon) & ~frozen & ~homeless & AllCards;
             for (Cards next = 0; (next = (Aces | ever.Home << 4) & mayGoHome & ~ever.Home) != 0;)
                 ever.Home |= next;
             changed = leaving != 0 || empty != wasEmpty || ever.Tops != topsBefore || ever.Home != homeBefore;
