@@ -102,6 +102,16 @@ TEST(SolverReachTest, FindsCardsThatCanNeverMoveAndSparesWinnablePositions)
             "Foundation3: AH..7H; Foundation2: AD..7D; Foundation1: AS..JS; Foundation0: AC..JC;"
             "Tableau0: 8H 8D JH | JD; Tableau1: KH | QC; Tableau2: QS; Hand: 9H TH QH 9D TD QD KD KS KC",
             true},
+        {"the Nine of Diamonds can only go onto the Ten of Clubs, which then cannot go home, so neither can the "
+         "Jack of Clubs, the one card on the Ten of Spades: the Nine of Hearts under it has nowhere to go",
+            "Foundation3: AH..7H; Foundation2: AD..7D; Foundation1: AS..9S; Foundation0: AC..8C;"
+            "Tableau0: QH QD 8H 8D 9H 9C | 9D; Tableau1: TS | JC; Tableau2: KD | TC; Hand: TH JH KH TD JD JS QS KS QC KC",
+            false},
+        {"the same with the Queen of Diamonds in the stock: the Jack of Clubs goes onto it, and the Nine of Hearts "
+         "onto the Ten of Spades",
+            "Foundation3: AH..7H; Foundation2: AD..7D; Foundation1: AS..9S; Foundation0: AC..8C;"
+            "Tableau0: QH 8H 8D 9H 9C | 9D; Tableau1: TS | JC; Tableau2: KD | TC; Hand: TH JH KH TD JD QD JS QS KS QC KC",
+            true},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.Why);
