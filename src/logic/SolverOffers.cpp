@@ -311,14 +311,9 @@ private:
     const std::array<uint8_t, DeckSize>& indexOf;
 };
 
-} // namespace
-
-void GenerateSteps(const Position& position, const CardPlaces& places, uint64_t salt, std::vector<Step>& steps)
+// Moves home: only the next card of each suit can go.
+void AddMovesHome(const Position& position, const Judge& judge, StepList& list)
 {
-    const Judge judge(position, places);
-    StepList list(salt);
-
-    // Moves home: only the next card of each suit can go.
     for (int32_t suit = 0; suit < SuitCount; ++suit) {
         const int32_t home = position.Home[static_cast<size_t>(suit)];
         if (home == RankCount)
@@ -349,59 +344,79 @@ void GenerateSteps(const Position& position, const CardPlaces& places, uint64_t 
                 list.Add(HomeFromColumn, 0, step);
         }
     }
+}
 
-    // Moves onto a column: onto each top only the two cards that fit it can go, into the first empty
-    // column only the Kings.
-    for (uint8_t to = 0; to < ColumnCount; ++to) {
-        const Column& target = position.Columns[to];
-        std::array<CardId, SuitCount> comers;
-        size_t comerCount = 0;
-        if (target.IsEmpty()) {
-            if (to != judge.FirstEmpty)
-                continue;
-            for (int32_t suit = 0; suit < SuitCount; ++suit)
-                comers[comerCount++] = MakeCard(KingRank, suit);
-        } else if (target.Count > 0 && RankOf(target.Top()) > 0) {
-            for (int32_t suit : OtherColour(SuitOf(target.Top())))
-                comers[comerCount++] = MakeCard(RankOf(target.Top()) - 1, suit);
+// Moves onto column `to`: onto its top only the two cards that fit it can go, into the first empty
+// column only the Kings.
+void AddMovesOnto(uint8_t to, const Position& position, const Judge& judge, StepList& list)
+{
+    const Column& target = position.Columns[to];
+    std::array<CardId, SuitCount> comers;
+    size_t comerCount = 0;
+    if (target.IsEmpty()) {
+        if (to != judge.FirstEmpty)
+            return;
+        for (int32_t suit = 0; suit < SuitCount; ++suit)
+            comers[comerCount++] = MakeCard(KingRank, suit);
+    } else if (target.Count > 0 && RankOf(target.Top()) > 0) {
+        for (int32_t suit : OtherColour(SuitOf(target.Top())))
+            comers[comerCount++] = MakeCard(RankOf(target.Top()) - 1, suit);
+    }
+    const int32_t emptiesAfter = judge.EmptyCount - (target.IsEmpty() ? 1 : 0);
+    for (size_t k = 0; k < comerCount; ++k) {
+        const CardId card = comers[k];
+        switch (judge.KindOf(card)) {
+        case Where::Column: {
+            const uint8_t c = judge.ColumnOf(card);
+            const uint8_t i = judge.IndexOf(card);
+            const Column& column = position.Columns[c];
+            if (c == to)
+                break;
+            if (i == 0 && column.Hidden > 0) {
+                list.Add(Uncovering, Depth(column), Step{card, c, i, to});
+            } else if (i == 0) {
+                if (RankOf(card) != KingRank && judge.EmptyCount == 0 && judge.KingWouldCome(c))
+                    list.Add(Emptying, 0, Step{card, c, i, to});
+            } else {
+                const CardId under = column.Cards[i - 1u];
+                if (position.CanGoHome(under) || judge.FollowerComes(under, card, c, judge.EmptyCount, FollowDepth))
+                    list.Add(Regrouping, 0, Step{card, c, i, to});
+            }
+            break;
         }
-        const int32_t emptiesAfter = judge.EmptyCount - (target.IsEmpty() ? 1 : 0);
-        for (size_t k = 0; k < comerCount; ++k) {
-            const CardId card = comers[k];
-            switch (judge.KindOf(card)) {
-            case Where::Column: {
-                const uint8_t c = judge.ColumnOf(card);
-                const uint8_t i = judge.IndexOf(card);
-                const Column& column = position.Columns[c];
-                if (c == to)
-                    break;
-                if (i == 0 && column.Hidden > 0) {
-                    list.Add(Uncovering, Depth(column), Step{card, c, i, to});
-                } else if (i == 0) {
-                    if (RankOf(card) != KingRank && judge.EmptyCount == 0 && judge.KingWouldCome(c))
-                        list.Add(Emptying, 0, Step{card, c, i, to});
-                } else {
-                    const CardId under = column.Cards[i - 1u];
-                    if (position.CanGoHome(under) || judge.FollowerComes(under, card, c, judge.EmptyCount, FollowDepth))
-                        list.Add(Regrouping, 0, Step{card, c, i, to});
-                }
-                break;
-            }
-            case Where::Talon:
-                if (judge.FollowerComes(card, card, to, emptiesAfter, FollowDepth))
-                    list.Add(FromTalon, 0, Step{card, TalonPlace, 0, to});
-                break;
-            case Where::Home:
-                if (position.IsHomeTop(card) && !judge.WouldReturnHome(card)
-                    && (judge.FollowerComes(card, card, to, emptiesAfter, FollowDepth) || judge.BelowWouldFollow(card, to)))
-                    list.Add(FromHome, 0, Step{card, HomePlace, 0, to});
-                break;
-            default:
-                break;
-            }
+        case Where::Talon:
+            if (judge.FollowerComes(card, card, to, emptiesAfter, FollowDepth))
+                list.Add(FromTalon, 0, Step{card, TalonPlace, 0, to});
+            break;
+        case Where::Home:
+            if (position.IsHomeTop(card) && !judge.WouldReturnHome(card)
+                && (judge.FollowerComes(card, card, to, emptiesAfter, FollowDepth) || judge.BelowWouldFollow(card, to)))
+                list.Add(FromHome, 0, Step{card, HomePlace, 0, to});
+            break;
+        default:
+            break;
         }
     }
+}
 
+} // namespace
+
+void GenerateSteps(const Position& position, const CardPlaces& places, uint64_t salt, std::vector<Step>& steps)
+{
+    const Judge judge(position, places);
+    StepList list(salt);
+    AddMovesHome(position, judge, list);
+    for (uint8_t to = 0; to < ColumnCount; ++to)
+        AddMovesOnto(to, position, judge, list);
+    list.AppendSortedTo(steps);
+}
+
+void GenerateStepsOnto(uint8_t column, const Position& position, const CardPlaces& places, uint64_t salt,
+    std::vector<Step>& steps)
+{
+    const Judge judge(position, places);
+    StepList list(salt);
+    AddMovesOnto(column, position, judge, list);
     list.AppendSortedTo(steps);
 }
 

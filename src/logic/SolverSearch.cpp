@@ -137,11 +137,12 @@ bool SolverSearch::AddChildren(const Position& position, const CardPlaces& place
 {
     std::vector<Step>& moves = offered[chain];
     moves.clear();
-    GenerateSteps(position, places, salt, moves);
+    if (onto == AnyColumn)
+        GenerateSteps(position, places, salt, moves);
+    else
+        GenerateStepsOnto(static_cast<uint8_t>(onto), position, places, salt, moves);
     const size_t stepsBefore = joined.size();
     for (const Step& step : moves) {
-        if (onto != AnyColumn && step.To != onto)
-            continue;
         if (back != nullptr && IsMove(step, *back)) {
             backOffered = true;
             continue;
