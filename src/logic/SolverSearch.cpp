@@ -5,6 +5,7 @@
 #include "logic/SolverReach.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace klondike::solver {
 
@@ -21,6 +22,33 @@ bool FitterHome(const Position& position, CardId card)
         if (position.Home[static_cast<size_t>(suit)] > rank)
             return true;
     return false;
+}
+
+// A move out of the talon is of use only to the move after it, in a winning line that move can wait
+// until just before that one (see SolverOffers.cpp), and the search makes the two as one step, never
+// entering the position in between:
+// - a card put onto a column, for the card that will lie on it; not when a card that fits on it lies on
+//   its foundation, whose return may need the talon card laid out first;
+// - a card sent home (with no safe moves home after it), for the next card of its suit: that card going
+//   home, or a move lifting cards off it, which may be offered only once it can go home.
+// Returns which moves may follow `step`, which led to `after`; none when `step` is not joined.
+std::optional<FollowUp> Joined(const Step& step, size_t stepCount, const Position& after)
+{
+    if (step.From != TalonPlace)
+        return std::nullopt;
+    if (step.To != HomePlace)
+        return FitterHome(after, step.Card) ? std::nullopt : std::optional{FollowUp{FollowUp::Kind::OntoColumn, step.To, 0}};
+    if (stepCount != 1 || RankOf(step.Card) == KingRank)
+        return std::nullopt;
+    return FollowUp{FollowUp::Kind::ForCardHome, 0, MakeCard(RankOf(step.Card) + 1, SuitOf(step.Card))};
+}
+
+// `step` makes use of the card `card` now lying free for its foundation (see Joined).
+bool UsesCardForHome(const Step& step, CardId card, const CardPlaces& places)
+{
+    if (step.Card == card)
+        return step.To == HomePlace;
+    return places.Kind[card] == Where::Column && step.From == places.ColumnOf[card] && step.Index > places.IndexOf[card];
 }
 
 // The move that undoes `step`, made from `before`, when `step` alone led to the new position (no safe
@@ -118,7 +146,7 @@ bool SolverSearch::Enter(const Position& position, const CardPlaces& places, con
     Frame frame{children.size(), children.size(), children.size(), childSteps.size(), path.size(), group.size(), number, number};
     joined.clear();
     bool backOffered = false;
-    if (AddChildren(position, places, AnyColumn, 0, back, backOffered))
+    if (AddChildren(position, places, FollowUp{}, 0, back, backOffered))
         return true;
     if (backOffered) {
         // It leads back to the innermost frame's position, which stays on the way, unsettled, for as
@@ -132,17 +160,19 @@ bool SolverSearch::Enter(const Position& position, const CardPlaces& places, con
     return false;
 }
 
-bool SolverSearch::AddChildren(const Position& position, const CardPlaces& places, int32_t onto, size_t chain,
-    const Step* back, bool& backOffered)
+bool SolverSearch::AddChildren(const Position& position, const CardPlaces& places, const FollowUp& follow,
+    size_t chain, const Step* back, bool& backOffered)
 {
     std::vector<Step>& moves = offered[chain];
     moves.clear();
-    if (onto == AnyColumn)
-        GenerateSteps(position, places, salt, moves);
+    if (follow.What == FollowUp::Kind::OntoColumn)
+        GenerateStepsOnto(follow.Column, position, places, salt, moves);
     else
-        GenerateStepsOnto(static_cast<uint8_t>(onto), position, places, salt, moves);
+        GenerateSteps(position, places, salt, moves);
     const size_t stepsBefore = joined.size();
     for (const Step& step : moves) {
+        if (follow.What == FollowUp::Kind::ForCardHome && !UsesCardForHome(step, follow.Card, places))
+            continue;
         if (back != nullptr && IsMove(step, *back)) {
             backOffered = true;
             continue;
@@ -160,16 +190,16 @@ bool SolverSearch::AddChildren(const Position& position, const CardPlaces& place
             path.insert(path.end(), joined.begin(), joined.end());
             return true;
         }
-        if (step.From == TalonPlace && step.To != HomePlace && chain + 1 < offered.size() && !FitterHome(child.Here, step.Card)) {
-            // A talon card is put onto a column only for the card that will lie on it (see
-            // SolverOffers.cpp), and in a winning line that move can wait until just before that card
-            // comes. So the two are one step here, and the position in between is never entered.
+        const std::optional<FollowUp> next = chain + 1 < offered.size()
+            ? Joined(step, joined.size() - stepsBefore, child.Here)
+            : std::nullopt;
+        if (next) {
             const Position here = child.Here;
             children.pop_back();
             CardPlaces herePlaces = places;
             herePlaces.Follow(joined.data() + stepsBefore, joined.size() - stepsBefore, here, layout);
             bool unused = false;
-            if (AddChildren(here, herePlaces, step.To, chain + 1, nullptr, unused))
+            if (AddChildren(here, herePlaces, *next, chain + 1, nullptr, unused))
                 return true;
             continue;
         }

@@ -29,6 +29,15 @@ enum class SearchEnd {
     Stopped,
 };
 
+// Which moves a position of the search may be left by: any, or only those that make use of the move
+// that led to it, when that move is of use to them alone (see Joined in SolverSearch.cpp).
+struct FollowUp {
+    enum class Kind : uint8_t { Any, OntoColumn, ForCardHome };
+    Kind What = Kind::Any;
+    uint8_t Column = 0; // OntoColumn: the column a talon card was put on
+    CardId Card = 0;    // ForCardHome: the card that the foundation now waits for
+};
+
 class SolverSearch {
 public:
     // Marks of the shared table: positions this search enters get increasing numbers from
@@ -83,13 +92,12 @@ private:
     // there. `back`, when given, is the move back to the innermost frame's position.
     bool Enter(const Position& position, const CardPlaces& places, const PositionKey& key, uint32_t number,
         const Step* back);
-    // Adds the children reached by the moves offered in `position`, only those onto column `onto`
-    // unless it is AnyColumn; a move out of the talon onto a column is joined with the moves onto the
-    // card it put there (`chain` of them so far). The steps of `joined` lead to `position`. The move
-    // `back` (when given) is not made: `backOffered` tells whether it was offered. True when one of the
-    // children wins: the path then ends there.
-    bool AddChildren(const Position& position, const CardPlaces& places, int32_t onto, size_t chain, const Step* back,
-        bool& backOffered);
+    // Adds the children reached by the moves of `position` that `follow` lets through; a move that is
+    // of use only to the next one is joined with it (`chain` of them so far). The steps of `joined`
+    // lead to `position`. The move `back` (when given) is not made: `backOffered` tells whether it was
+    // offered. True when one of the children wins: the path then ends there.
+    bool AddChildren(const Position& position, const CardPlaces& places, const FollowUp& follow, size_t chain,
+        const Step* back, bool& backOffered);
     // Leaves the innermost frame; marks its group lost when it was the group's first.
     void Leave();
 
@@ -106,8 +114,7 @@ private:
     std::vector<CardPlaces> framePlaces; // of each frame's position: its children's follow from them
     std::vector<Child> children;
     std::vector<Step> childSteps;
-    static constexpr int32_t AnyColumn = -1;
-    // Scratch: the moves offered at each link of a chain of talon cards (one for each rank is enough:
+    // Scratch: the moves offered at each link of a chain of joined moves (one for each rank is enough:
     // a longer chain goes on as an ordinary child), and the steps of the child being made.
     std::array<std::vector<Step>, RankCount> offered;
     std::vector<Step> joined;
