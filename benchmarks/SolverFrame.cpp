@@ -26,7 +26,7 @@ using klondike::RoundController;
 using klondike::RoundSolver;
 using Status = klondike::SolverHintService::Status;
 
-// The first random deal of this seed takes the solver some seconds, and ends unsettled.
+// The first random deal of this seed needs millions of positions: far more than a hint solve may take.
 constexpr uint64_t HardDealSeed = 280;
 constexpr int FramesBetweenDraws = 15;
 constexpr int FramesBetweenNewGames = 60;

@@ -20,9 +20,11 @@ enum class SolverOutcome : int32_t {
 std::string_view ToString(SolverOutcome outcome);
 
 struct SolverOptions {
-    // Positions the search may visit before it gives up with Unknown. Memory grows with it: its table
-    // keeps 16 bytes for each of at least twice as many places as positions (64 MB at this limit).
-    int64_t NodeLimit = 2'000'000;
+    // Positions the search may visit before it gives up with Unknown: at this limit all but about one
+    // random deal in 300 is settled. Memory grows with it: its table keeps 16 bytes for each of at least
+    // twice as many places as positions (256 MB at this limit; the game's own solves set far lower
+    // limits).
+    int64_t NodeLimit = 8'000'000;
 };
 
 struct SolverResult {
