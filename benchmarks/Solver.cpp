@@ -18,11 +18,10 @@ using klondike::SolverOutcome;
 
 namespace {
 
-// The seeds were picked by solving the first deal of seeds 1 to 400 (median 41 positions; one deal in
-// fifteen of those won takes more than 15,000).
-constexpr uint64_t TypicalSeed = 9;   // won after about 40 positions
-constexpr uint64_t HardWinSeed = 24;  // won after about 115,000 positions, in the eighth short search
-constexpr uint64_t HardLossSeed = 17; // proven lost after about 220,000 positions
+// The seeds were picked by solving the first deal of seeds 1 to 400.
+constexpr uint64_t TypicalSeed = 9;   // won after about 20 positions
+constexpr uint64_t HardWinSeed = 24;  // won after about 15,500 positions, in the sixth search
+constexpr uint64_t HardLossSeed = 17; // proven lost after about 340,000 positions
 
 GameState FirstDeal(uint64_t seed)
 {

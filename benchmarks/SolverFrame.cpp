@@ -26,8 +26,8 @@ using klondike::RoundController;
 using klondike::RoundSolver;
 using Status = klondike::SolverHintService::Status;
 
-// The first random deal of this seed takes the solver some seconds, and ends unsettled.
-constexpr uint64_t HardDealSeed = 217;
+// The first random deal of this seed needs millions of positions: far more than a hint solve may take.
+constexpr uint64_t HardDealSeed = 280;
 constexpr int FramesBetweenDraws = 15;
 constexpr int FramesBetweenNewGames = 60;
 

@@ -31,11 +31,11 @@ using namespace solver;
 
 // Depth-first search either finds a win within a few dozen positions or wanders into a lost region that
 // can take millions to leave; which of the two happens depends on the order of the moves. So the solve
-// starts with short searches, each with its own shuffled order and twice the nodes of the one before;
-// past a point, one search with the rest of the node limit follows, which also settles the lost deals
-// (a search that runs out of positions is a proof that none wins).
+// is a series of searches, each with its own shuffled order and twice the nodes of the one before, the
+// last with what is left of the node limit. They share one table, so a region one of them proved lost
+// the next skips: the lost deals lose little by the restarts (a search that runs out of positions is a
+// proof that none wins), while the hard winnable deals get many more chances at a lucky order.
 constexpr int64_t FirstSearchNodes = 500;
-constexpr int64_t LongestShortSearch = 128'000;
 
 int32_t CardsHeld(const GameState& state)
 {
@@ -100,8 +100,8 @@ SolverResult Solver::Solve(const GameState& state, const SolverOptions& options,
         if (stop.stop_requested())
             break;
         const int64_t left = nodeLimit - nodes;
-        if (budget > LongestShortSearch || left < 2 * budget)
-            budget = left; // the long search (a short one that would leave too little joins it)
+        if (left < 2 * budget)
+            budget = left; // the last search (one that would leave too little for another joins it)
         SolverSearch search(layout, outline, table, firstNumber, attempt, budget, stop);
         const SearchEnd end = search.Run(root);
         nodes += search.Nodes();

@@ -20,9 +20,11 @@ enum class SolverOutcome : int32_t {
 std::string_view ToString(SolverOutcome outcome);
 
 struct SolverOptions {
-    // Positions the search may visit before it gives up with Unknown. Memory grows with it: its table
-    // keeps 16 bytes for each of at least twice as many places as positions (64 MB at this limit).
-    int64_t NodeLimit = 2'000'000;
+    // Positions the search may visit before it gives up with Unknown: at this limit all but about one
+    // random deal in 300 is settled. Memory grows with it: its table keeps 16 bytes for each of at least
+    // twice as many places as positions (256 MB at this limit; the game's own solves set far lower
+    // limits).
+    int64_t NodeLimit = 8'000'000;
 };
 
 struct SolverResult {
@@ -37,12 +39,13 @@ struct SolverResult {
 // included), by depth-first search over a compact picture of the position (SolverPosition.h):
 // positions already seen are skipped, positions that differ only by the order of the columns count as
 // one, cards that no column can need any more go home at once (SolverMoves.h), only moves that can
-// lead somewhere are tried (SolverOffers.cpp), positions whose outline is lost or where some card can
+// lead somewhere are tried (SolverOffers.cpp), a card from the talon goes onto a column together with
+// the card put on it (SolverSearch.cpp), positions whose outline is lost or where some card can
 // never move are given up (SolverOutline.h, SolverReach.h), and short searches in shuffled move orders
 // come before the long one, skipping what the earlier ones proved lost (Solver.cpp, SolverSearch.h).
 // None of this loses a win, so Unsolvable is a proof, up to the 96 bits of the position keys that the
-// table keeps: two different positions share them with a chance far below one in 10^12 per solve. Draws take the stock's top
-// card, as a tap on the stock does.
+// table keeps: two different positions share them with a chance far below one in 10^12 per solve.
+// Draws take the stock's top card, as a tap on the stock does.
 struct Solver {
     // Safe to call from any thread; `stop` is polled every few thousand positions.
     static SolverResult Solve(const GameState& state, const SolverOptions& options = {}, std::stop_token stop = {});

@@ -5,33 +5,6 @@
 #include <optional>
 
 namespace klondike::solver {
-namespace {
-
-// The two suits of the other colour, and the other suit of the same colour.
-constexpr std::array<int32_t, 2> OtherColour(int32_t suit) { return suit < 2 ? std::array{2, 3} : std::array{0, 1}; }
-constexpr int32_t SameColourTwin(int32_t suit) { return suit ^ 1; }
-
-} // namespace
-
-// Why this is safe: a card in a column only ever serves as the place for a card of the other colour one
-// rank below, that card for one of this card's colour two ranks below, and so on down. When all those
-// cards are home (Aces need no place: they can always go home themselves), anything that could still
-// be put on this card would be a card fetched back from a foundation for no purpose. So a game that can
-// be won can also be won with this card sent home now.
-bool IsSafeToSendHome(const Position& position, CardId card)
-{
-    const int32_t rank = RankOf(card);
-    const int32_t suit = SuitOf(card);
-    if (!position.CanGoHome(card))
-        return false;
-    if (rank <= 1)
-        return true;
-    for (int32_t other : OtherColour(suit))
-        if (position.Home[static_cast<size_t>(other)] < rank)
-            return false;
-    return rank == 2 || position.Home[static_cast<size_t>(SameColourTwin(suit))] >= rank - 1;
-}
-
 // Only the next card of each suit can go home, so those four are the only ones to look for.
 void SendSafeCardsHome(Position& position, const Layout& layout, std::vector<Step>& steps)
 {

@@ -25,7 +25,7 @@
 //   for a King, or the foundation for the next card of its suit; and from the talon only the last.
 // - "Another card can come" means: by a move that would itself be offered right after, judged by the
 //   same rules (a few follow-ups deep, then by whether such a card is free at all). A foundation card
-//   can come when it is the top, or right under a top card that can come back just before it.
+//   can come when it is the top, or from further down once the cards above it have come back.
 // - A run that already starts a column is never moved into an empty column (the same position), and
 //   a card goes into the first empty column only (all empty columns are alike).
 // - A foundation's top card that would at once be sent home safely again is not taken back.
@@ -56,9 +56,14 @@ enum Group : int32_t {
 
 int32_t Depth(const Column& column) { return 32 - std::min<int32_t>(column.Hidden, 31); }
 
+// Plain fields, no initialisers: the list's array of them is left uninitialised (only the first
+// `count` are used), which spares clearing all of it for every position.
 struct Candidate {
     int32_t Priority;
-    Step Move;
+    CardId Card;
+    uint8_t From;
+    uint8_t Index;
+    uint8_t To;
 };
 
 // The most moves one position can offer: 52 cards, each to its foundation, two columns and an empty one.
@@ -71,7 +76,7 @@ public:
     void Add(int32_t group, int32_t within, const Step& step)
     {
         if (count < MaxCandidates)
-            candidates[count++] = Candidate{group << 12 | within << 6 | TieBreak(step), step};
+            candidates[count++] = Candidate{group << 12 | within << 6 | TieBreak(step), step.Card, step.From, step.Index, step.To};
     }
     // In priority order, equal priorities in the order added. The lists are short: insertion sort.
     void AppendSortedTo(std::vector<Step>& steps)
@@ -84,7 +89,7 @@ public:
             candidates[j] = moving;
         }
         for (size_t i = 0; i < count; ++i)
-            steps.push_back(candidates[i].Move);
+            steps.push_back(Step{candidates[i].Card, candidates[i].From, candidates[i].Index, candidates[i].To});
     }
 
 private:
@@ -100,7 +105,7 @@ private:
     }
 
     uint64_t salt;
-    std::array<Candidate, MaxCandidates> candidates; // left uninitialised: only the first `count` are used
+    std::array<Candidate, MaxCandidates> candidates;
     size_t count = 0;
 };
 
@@ -187,8 +192,9 @@ public:
         return false;
     }
 
-    // The card after `card` on its foundation could follow it there at once: it tops a column, lies in
-    // the talon, or is the card that `card` uncovers.
+    // The card after `card` on its foundation could follow it there: it tops a column, lies in the
+    // talon, is the card that `card` uncovers, or lies face up in a column, under a run whose move may
+    // be offered only once that card can go home.
     bool NextFree(CardId card, CardId uncovered) const
     {
         if (RankOf(card) == KingRank)
@@ -196,7 +202,7 @@ public:
         const CardId next = MakeCard(RankOf(card) + 1, SuitOf(card));
         if (next == uncovered || kind[next] == Where::Talon)
             return true;
-        return kind[next] == Where::Column && indexOf[next] + 1 == position.Columns[columnOf[next]].Count;
+        return kind[next] == Where::Column;
     }
 
     // Taking `card` off its foundation lets the card under it come back too: some column top other than
@@ -211,28 +217,6 @@ public:
             if (c != to && column.Count > 0 && FitsOn(column.Top(), below))
                 return true;
         }
-        return false;
-    }
-
-    // `card` lies on its foundation right under the top card, and that card could come back first, onto
-    // a column top (a King anywhere) and without a safe move home undoing it. Only then can `card`
-    // follow the move being judged: the card above it comes back either first, for a reason of its own,
-    // or just after the move being judged, because `card` can then follow it (it needs the place the
-    // move makes); a card two or more below the top has to wait for a return that needs nothing of the
-    // move, so the move can wait too.
-    bool ComesBackSecond(CardId card) const
-    {
-        const int32_t suit = SuitOf(card);
-        if (position.Home[static_cast<size_t>(suit)] != RankOf(card) + 2)
-            return false;
-        const CardId top = MakeCard(RankOf(card) + 1, suit);
-        if (WouldReturnHome(top))
-            return false;
-        if (RankOf(top) == KingRank)
-            return true;
-        for (const Column& column : position.Columns)
-            if (column.Count > 0 && FitsOn(column.Top(), top))
-                return true;
         return false;
     }
 
@@ -277,8 +261,8 @@ public:
     // Taking the foundation's top card back would be undone at once by a safe move home.
     bool WouldReturnHome(CardId card) const
     {
-        Position back = position;
-        --back.Home[static_cast<size_t>(SuitOf(card))];
+        std::array<uint8_t, SuitCount> back = position.Home;
+        --back[static_cast<size_t>(SuitOf(card))];
         return IsSafeToSendHome(back, card);
     }
 
@@ -307,7 +291,7 @@ private:
         }
         case Where::Home:
             if (!position.IsHomeTop(card))
-                return ComesBackSecond(card);
+                return true; // once the cards above it have come back, each onto a place that may still have to be made
             return !WouldReturnHome(card) && (Comes(card, card, column, 0, emptiesAfter, depth) || BelowCanFollow(card, column));
         default:
             return false;
@@ -327,14 +311,9 @@ private:
     const std::array<uint8_t, DeckSize>& indexOf;
 };
 
-} // namespace
-
-void GenerateSteps(const Position& position, const CardPlaces& places, uint64_t salt, std::vector<Step>& steps)
+// Moves home: only the next card of each suit can go.
+void AddMovesHome(const Position& position, const Judge& judge, StepList& list)
 {
-    const Judge judge(position, places);
-    StepList list(salt);
-
-    // Moves home: only the next card of each suit can go.
     for (int32_t suit = 0; suit < SuitCount; ++suit) {
         const int32_t home = position.Home[static_cast<size_t>(suit)];
         if (home == RankCount)
@@ -365,59 +344,79 @@ void GenerateSteps(const Position& position, const CardPlaces& places, uint64_t 
                 list.Add(HomeFromColumn, 0, step);
         }
     }
+}
 
-    // Moves onto a column: onto each top only the two cards that fit it can go, into the first empty
-    // column only the Kings.
-    for (uint8_t to = 0; to < ColumnCount; ++to) {
-        const Column& target = position.Columns[to];
-        std::array<CardId, SuitCount> comers;
-        size_t comerCount = 0;
-        if (target.IsEmpty()) {
-            if (to != judge.FirstEmpty)
-                continue;
-            for (int32_t suit = 0; suit < SuitCount; ++suit)
-                comers[comerCount++] = MakeCard(KingRank, suit);
-        } else if (target.Count > 0 && RankOf(target.Top()) > 0) {
-            for (int32_t suit : OtherColour(SuitOf(target.Top())))
-                comers[comerCount++] = MakeCard(RankOf(target.Top()) - 1, suit);
+// Moves onto column `to`: onto its top only the two cards that fit it can go, into the first empty
+// column only the Kings.
+void AddMovesOnto(uint8_t to, const Position& position, const Judge& judge, StepList& list)
+{
+    const Column& target = position.Columns[to];
+    std::array<CardId, SuitCount> comers;
+    size_t comerCount = 0;
+    if (target.IsEmpty()) {
+        if (to != judge.FirstEmpty)
+            return;
+        for (int32_t suit = 0; suit < SuitCount; ++suit)
+            comers[comerCount++] = MakeCard(KingRank, suit);
+    } else if (target.Count > 0 && RankOf(target.Top()) > 0) {
+        for (int32_t suit : OtherColour(SuitOf(target.Top())))
+            comers[comerCount++] = MakeCard(RankOf(target.Top()) - 1, suit);
+    }
+    const int32_t emptiesAfter = judge.EmptyCount - (target.IsEmpty() ? 1 : 0);
+    for (size_t k = 0; k < comerCount; ++k) {
+        const CardId card = comers[k];
+        switch (judge.KindOf(card)) {
+        case Where::Column: {
+            const uint8_t c = judge.ColumnOf(card);
+            const uint8_t i = judge.IndexOf(card);
+            const Column& column = position.Columns[c];
+            if (c == to)
+                break;
+            if (i == 0 && column.Hidden > 0) {
+                list.Add(Uncovering, Depth(column), Step{card, c, i, to});
+            } else if (i == 0) {
+                if (RankOf(card) != KingRank && judge.EmptyCount == 0 && judge.KingWouldCome(c))
+                    list.Add(Emptying, 0, Step{card, c, i, to});
+            } else {
+                const CardId under = column.Cards[i - 1u];
+                if (position.CanGoHome(under) || judge.FollowerComes(under, card, c, judge.EmptyCount, FollowDepth))
+                    list.Add(Regrouping, 0, Step{card, c, i, to});
+            }
+            break;
         }
-        const int32_t emptiesAfter = judge.EmptyCount - (target.IsEmpty() ? 1 : 0);
-        for (size_t k = 0; k < comerCount; ++k) {
-            const CardId card = comers[k];
-            switch (judge.KindOf(card)) {
-            case Where::Column: {
-                const uint8_t c = judge.ColumnOf(card);
-                const uint8_t i = judge.IndexOf(card);
-                const Column& column = position.Columns[c];
-                if (c == to)
-                    break;
-                if (i == 0 && column.Hidden > 0) {
-                    list.Add(Uncovering, Depth(column), Step{card, c, i, to});
-                } else if (i == 0) {
-                    if (RankOf(card) != KingRank && judge.EmptyCount == 0 && judge.KingWouldCome(c))
-                        list.Add(Emptying, 0, Step{card, c, i, to});
-                } else {
-                    const CardId under = column.Cards[i - 1u];
-                    if (position.CanGoHome(under) || judge.FollowerComes(under, card, c, judge.EmptyCount, FollowDepth))
-                        list.Add(Regrouping, 0, Step{card, c, i, to});
-                }
-                break;
-            }
-            case Where::Talon:
-                if (judge.FollowerComes(card, card, to, emptiesAfter, FollowDepth))
-                    list.Add(FromTalon, 0, Step{card, TalonPlace, 0, to});
-                break;
-            case Where::Home:
-                if (position.IsHomeTop(card) && !judge.WouldReturnHome(card)
-                    && (judge.FollowerComes(card, card, to, emptiesAfter, FollowDepth) || judge.BelowWouldFollow(card, to)))
-                    list.Add(FromHome, 0, Step{card, HomePlace, 0, to});
-                break;
-            default:
-                break;
-            }
+        case Where::Talon:
+            if (judge.FollowerComes(card, card, to, emptiesAfter, FollowDepth))
+                list.Add(FromTalon, 0, Step{card, TalonPlace, 0, to});
+            break;
+        case Where::Home:
+            if (position.IsHomeTop(card) && !judge.WouldReturnHome(card)
+                && (judge.FollowerComes(card, card, to, emptiesAfter, FollowDepth) || judge.BelowWouldFollow(card, to)))
+                list.Add(FromHome, 0, Step{card, HomePlace, 0, to});
+            break;
+        default:
+            break;
         }
     }
+}
 
+} // namespace
+
+void GenerateSteps(const Position& position, const CardPlaces& places, uint64_t salt, std::vector<Step>& steps)
+{
+    const Judge judge(position, places);
+    StepList list(salt);
+    AddMovesHome(position, judge, list);
+    for (uint8_t to = 0; to < ColumnCount; ++to)
+        AddMovesOnto(to, position, judge, list);
+    list.AppendSortedTo(steps);
+}
+
+void GenerateStepsOnto(uint8_t column, const Position& position, const CardPlaces& places, uint64_t salt,
+    std::vector<Step>& steps)
+{
+    const Judge judge(position, places);
+    StepList list(salt);
+    AddMovesOnto(column, position, judge, list);
     list.AppendSortedTo(steps);
 }
 

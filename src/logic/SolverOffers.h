@@ -16,5 +16,8 @@ namespace klondike::solver {
 // The moves worth trying from a position, best first, appended to `steps`. Moves that rank alike keep
 // a fixed order for salt 0 and are shuffled by any other salt (each search restart uses its own).
 void GenerateSteps(const Position& position, const CardPlaces& places, uint64_t salt, std::vector<Step>& steps);
+// The same, only the moves onto column `column`.
+void GenerateStepsOnto(uint8_t column, const Position& position, const CardPlaces& places, uint64_t salt,
+    std::vector<Step>& steps);
 
 } // namespace klondike::solver

@@ -6,6 +6,7 @@
 #include "logic/SolverPosition.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace klondike::solver {
@@ -16,6 +17,12 @@ constexpr CardId NoCard = 0xFF;
 
 struct CardPlaces {
     CardPlaces(const Position& position, const Layout& layout);
+
+    // Brings the places up to date after `count` steps that led from their position to `after`. Only
+    // the piles the steps touched are gone through again, which costs much less than working the
+    // places out afresh for the new position. Entries the places leave undefined (the column fields of
+    // cards outside the columns) may differ from fresh ones.
+    void Follow(const Step* steps, size_t count, const Position& after, const Layout& layout);
 
     std::array<Where, DeckSize> Kind;
     std::array<uint8_t, DeckSize> ColumnOf{}; // face-up and face-down column cards

@@ -4,6 +4,7 @@
 #include "logic/GameContainer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace klondike::solver {
@@ -72,9 +73,23 @@ uint64_t ColumnDigest(const Column& column, int32_t index)
     // A column with face-down cards is one particular column; without, any column is as good as another.
     const uint64_t where = column.Hidden > 0 ? (static_cast<uint64_t>(index + 1) << 8 | column.Hidden) : 0;
     uint64_t digest = Mix(where << 8 | column.Count);
+    // The cards eight at a time, the last word's bytes past the top cleared. Each word is read whole
+    // and masked rather than copied in byte by byte: a load of bytes just stored one at a time waits
+    // for the stores.
+    static_assert(MaxFaceUp == 20, "the cards are read as two words and a half word");
+    static_assert(std::endian::native == std::endian::little, "the mask keeps a word's first bytes");
     for (int32_t from = 0; from < column.Count; from += 8) {
         uint64_t word = 0;
-        std::memcpy(&word, column.Cards.data() + from, static_cast<size_t>(std::min(8, column.Count - from)));
+        if (from < 16) {
+            std::memcpy(&word, column.Cards.data() + from, sizeof word);
+        } else {
+            uint32_t half = 0;
+            std::memcpy(&half, column.Cards.data() + from, sizeof half);
+            word = half;
+        }
+        const int32_t bytes = column.Count - from;
+        if (bytes < 8)
+            word &= (uint64_t{1} << (8 * bytes)) - 1;
         digest = Mix(digest ^ word);
     }
     return digest;
@@ -84,24 +99,34 @@ uint64_t ColumnDigest(const Column& column, int32_t index)
 
 PositionKey KeyOf(Position& position)
 {
-    for (size_t c = 0; c < ColumnCount; ++c)
-        if ((position.StaleDigests >> c & 1) != 0) {
+    // Sums do not depend on the order of the columns.
+    auto other = [](uint64_t digest) { return MixOther(digest ^ 0x2545F4914F6CDD1Dull); };
+    if (position.StaleDigests == Position::AllColumns) {
+        position.DigestSum = 0;
+        position.OtherDigestSum = 0;
+        for (size_t c = 0; c < ColumnCount; ++c) {
             const uint64_t digest = ColumnDigest(position.Columns[c], static_cast<int32_t>(c));
             position.Digests[c] = digest;
+            position.DigestSum += digest;
+            position.OtherDigestSum += other(digest);
         }
-    position.StaleDigests = 0;
-    // Sums do not depend on the order of the columns.
-    uint64_t sum = 0;
-    uint64_t otherSum = 0;
-    for (size_t c = 0; c < ColumnCount; ++c) {
-        sum += position.Digests[c];
-        otherSum += MixOther(position.Digests[c] ^ 0x2545F4914F6CDD1Dull);
+    } else {
+        // The sums wrap around, so taking a column's old digest out is exact.
+        for (uint32_t stale = position.StaleDigests; stale != 0; stale &= stale - 1) {
+            const auto c = static_cast<size_t>(std::countr_zero(stale));
+            const uint64_t old = position.Digests[c];
+            const uint64_t digest = ColumnDigest(position.Columns[c], static_cast<int32_t>(c));
+            position.Digests[c] = digest;
+            position.DigestSum += digest - old;
+            position.OtherDigestSum += other(digest) - other(old);
+        }
     }
+    position.StaleDigests = 0;
     uint32_t home = 0;
     std::memcpy(&home, position.Home.data(), sizeof home);
     PositionKey key;
-    key.Slot = Mix(Mix(sum ^ position.Talon) ^ home);
-    key.Check = MixOther(MixOther(otherSum ^ home) + position.Talon);
+    key.Slot = Mix(Mix(position.DigestSum ^ position.Talon) ^ home);
+    key.Check = MixOther(MixOther(position.OtherDigestSum ^ home) + position.Talon);
     return key;
 }
 

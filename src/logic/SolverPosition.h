@@ -81,8 +81,13 @@ struct Position {
     uint64_t Talon = 0;               // bit c set: card c is still in the stock or the waste
     std::array<uint8_t, SuitCount> Home{}; // cards on each suit's foundation, by suit value
     // Each column's digest for the key, and which of them must be worked out again (bit c: column c).
+    // With some column's digest still current, the two sums over the digests that the key is made of
+    // are kept too, so that a key after a move works out only what the move changed.
     std::array<uint64_t, ColumnCount> Digests{};
-    uint8_t StaleDigests = (1u << ColumnCount) - 1;
+    uint64_t DigestSum = 0;
+    uint64_t OtherDigestSum = 0;
+    static constexpr uint8_t AllColumns = (1u << ColumnCount) - 1;
+    uint8_t StaleDigests = AllColumns;
 
     bool IsWon() const { return Home[0] == RankCount && Home[1] == RankCount && Home[2] == RankCount && Home[3] == RankCount; }
     bool InTalon(CardId card) const { return (Talon >> card & 1) != 0; }

@@ -19,13 +19,23 @@
 // whatever a game can do these rules find possible too. When they cannot bring every card home, no
 // game can: the position is lost. Lost this way, for example: a Queen on face-down cards whose two black
 // Kings are the one under it and the one under the red Queen that can only go home after it.
+//
+// The same rules with some cards held where they lie tell what a game can do before those first move.
+// That shows a second way to lose, where two column cards of one rank and colour ("twins") fight over
+// the two cards they fit on: whichever of them leaves first, it has to go onto the only one of those
+// that can be a top by then, and can leave it again neither home nor onto the other one before its twin
+// has moved (while it lies there, the card under it and the higher cards of that suit stay out of
+// their foundation), so the twin then finds nowhere to go. Lost this way: the red Jacks lying one on
+// the other, the Queen of Spades under them, the Diamond one going onto the Queen of Clubs and home only
+// after the Eight of Diamonds under the Heart one.
 
 #include "logic/SolverPlaces.h"
 #include "logic/SolverPosition.h"
 
 namespace klondike::solver {
 
-// False when the rules above cannot bring every card home: the position is lost.
+// False when the rules above cannot bring every card home, or two twins are stuck so: the position is
+// lost.
 bool EveryCardCanGoHome(const Position& position, const CardPlaces& places);
 
 } // namespace klondike::solver

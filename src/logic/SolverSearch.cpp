@@ -5,6 +5,7 @@
 #include "logic/SolverReach.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace klondike::solver {
 
@@ -12,6 +13,62 @@ namespace {
 
 // How often the stop request is looked at, in positions.
 constexpr int64_t StopPollInterval = 4096;
+
+// Some card that fits on `card` lies on its foundation.
+bool FitterHome(const Position& position, CardId card)
+{
+    const int32_t rank = RankOf(card) - 1;
+    for (int32_t suit = IsRed(card) ? 2 : 0, end = suit + 2; suit < end; ++suit)
+        if (position.Home[static_cast<size_t>(suit)] > rank)
+            return true;
+    return false;
+}
+
+// A move out of the talon is of use only to the move after it, in a winning line that move can wait
+// until just before that one (see SolverOffers.cpp), and the search makes the two as one step, never
+// entering the position in between:
+// - a card put onto a column, for the card that will lie on it; not when a card that fits on it lies on
+//   its foundation, whose return may need the talon card laid out first;
+// - a card sent home (with no safe moves home after it), for the next card of its suit: that card going
+//   home, or a move lifting cards off it, which may be offered only once it can go home.
+// Returns which moves may follow `step`, which led to `after`; none when `step` is not joined.
+std::optional<FollowUp> Joined(const Step& step, size_t stepCount, const Position& after)
+{
+    if (step.From != TalonPlace)
+        return std::nullopt;
+    if (step.To != HomePlace)
+        return FitterHome(after, step.Card) ? std::nullopt : std::optional{FollowUp{FollowUp::Kind::OntoColumn, step.To, 0}};
+    if (stepCount != 1 || RankOf(step.Card) == KingRank)
+        return std::nullopt;
+    return FollowUp{FollowUp::Kind::ForCardHome, 0, MakeCard(RankOf(step.Card) + 1, SuitOf(step.Card))};
+}
+
+// `step` makes use of the card `card` now lying free for its foundation (see Joined).
+bool UsesCardForHome(const Step& step, CardId card, const CardPlaces& places)
+{
+    if (step.Card == card)
+        return step.To == HomePlace;
+    return places.Kind[card] == Where::Column && step.From == places.ColumnOf[card] && step.Index > places.IndexOf[card];
+}
+
+// The move that undoes `step`, made from `before`, when `step` alone led to the new position (no safe
+// moves home after it) and that move gives back exactly `before`: `step` turned up no card and did not
+// come from the talon. (Moving the cards back leaves no card that may safely go home when there was
+// none in `before`.)
+bool MoveBack(const Position& before, const Step& step, uint32_t stepCount, Step& back)
+{
+    if (stepCount != 1 || step.From == TalonPlace)
+        return false;
+    if (step.From < ColumnCount && step.Index == 0 && before.Columns[step.From].Hidden > 0)
+        return false;
+    back.Card = step.Card;
+    back.From = step.To;
+    back.To = step.From;
+    return true;
+}
+
+// `step` is `back` (the card's place in its column follows from the card).
+bool IsMove(const Step& step, const Step& back) { return step.Card == back.Card && step.From == back.From && step.To == back.To; }
 
 } // namespace
 
@@ -25,6 +82,12 @@ SolverSearch::SolverSearch(const Layout& layout, SolverOutline& outline, SolverT
 SearchEnd SolverSearch::Run(const Position& start)
 {
     Position root = start;
+    // Each position the search makes has no card that may safely go home, as long as the start has
+    // none (SendSafeCardsHomeAfter); only then does a move back give the position before exactly.
+    std::vector<Step> safeSteps;
+    Position probe = start;
+    SendSafeCardsHome(probe, layout, safeSteps);
+    takesMovesBack = safeSteps.empty();
     const PositionKey rootKey = KeyOf(root);
     bool added = false;
     uint32_t& rootMark = table.Find(rootKey, Unsearched, added);
@@ -32,7 +95,7 @@ SearchEnd SolverSearch::Run(const Position& start)
         return SearchEnd::Exhausted;
     rootMark = nextNumber;
     nodes = 1;
-    if (Enter(root, CardPlaces(root, layout), rootKey, nextNumber++))
+    if (Enter(root, CardPlaces(root, layout), rootKey, nextNumber++, nullptr))
         return SearchEnd::Won;
 
     while (!frames.empty()) {
@@ -58,7 +121,8 @@ SearchEnd SolverSearch::Run(const Position& start)
             mark = Lost; // lost: nothing below can win
             continue;
         }
-        const CardPlaces places(child.Here, layout);
+        CardPlaces places = framePlaces.back();
+        places.Follow(childSteps.data() + child.FirstStep, child.StepCount, child.Here, layout);
         if (!EveryCardCanGoHome(child.Here, places)) {
             mark = Lost;
             continue;
@@ -69,37 +133,83 @@ SearchEnd SolverSearch::Run(const Position& start)
         // Enter grows `children`, so the child is copied out first.
         const Position here = child.Here;
         const PositionKey key = child.Key;
-        if (Enter(here, places, key, nextNumber++))
+        const Step back = child.Back;
+        if (Enter(here, places, key, nextNumber++, child.HasBack && takesMovesBack ? &back : nullptr))
             return SearchEnd::Won;
     }
     return SearchEnd::Exhausted;
 }
 
-bool SolverSearch::Enter(const Position& position, const CardPlaces& places, const PositionKey& key, uint32_t number)
+bool SolverSearch::Enter(const Position& position, const CardPlaces& places, const PositionKey& key, uint32_t number,
+    const Step* back)
 {
     Frame frame{children.size(), children.size(), children.size(), childSteps.size(), path.size(), group.size(), number, number};
-    offered.clear();
-    GenerateSteps(position, places, salt, offered);
-    for (const Step& step : offered) {
+    joined.clear();
+    bool backOffered = false;
+    if (AddChildren(position, places, FollowUp{}, 0, back, backOffered))
+        return true;
+    if (backOffered) {
+        // It leads back to the innermost frame's position, which stays on the way, unsettled, for as
+        // long as this frame lives: what the table would say of it once the child's turn came.
+        frame.Lowest = std::min(frame.Lowest, frames.back().Number);
+    }
+    frame.EndChild = children.size();
+    frames.push_back(frame);
+    framePlaces.push_back(places);
+    group.push_back(key);
+    return false;
+}
+
+bool SolverSearch::AddChildren(const Position& position, const CardPlaces& places, const FollowUp& follow,
+    size_t chain, const Step* back, bool& backOffered)
+{
+    std::vector<Step>& moves = offered[chain];
+    moves.clear();
+    if (follow.What == FollowUp::Kind::OntoColumn)
+        GenerateStepsOnto(follow.Column, position, places, salt, moves);
+    else
+        GenerateSteps(position, places, salt, moves);
+    const size_t stepsBefore = joined.size();
+    for (const Step& step : moves) {
+        if (follow.What == FollowUp::Kind::ForCardHome && !UsesCardForHome(step, follow.Card, places))
+            continue;
+        if (back != nullptr && IsMove(step, *back)) {
+            backOffered = true;
+            continue;
+        }
         Child& child = children.emplace_back(position, static_cast<uint32_t>(childSteps.size()));
         if (!child.Here.Apply(step, layout)) {
             exact = false; // a column too long for the picture: this branch goes unexplored
             children.pop_back();
             continue;
         }
-        childSteps.push_back(step);
-        SendSafeCardsHomeAfter(step, child.Here, layout, childSteps);
-        if (child.Here.IsWon() || FinishOpenGame(child.Here, layout, childSteps)) {
-            path.insert(path.end(), childSteps.begin() + child.FirstStep, childSteps.end());
+        joined.resize(stepsBefore);
+        joined.push_back(step);
+        SendSafeCardsHomeAfter(step, child.Here, layout, joined);
+        if (child.Here.IsWon() || FinishOpenGame(child.Here, layout, joined)) {
+            path.insert(path.end(), joined.begin(), joined.end());
             return true;
         }
-        child.StepCount = static_cast<uint32_t>(childSteps.size() - child.FirstStep);
+        const std::optional<FollowUp> next = chain + 1 < offered.size()
+            ? Joined(step, joined.size() - stepsBefore, child.Here)
+            : std::nullopt;
+        if (next) {
+            const Position here = child.Here;
+            children.pop_back();
+            CardPlaces herePlaces = places;
+            herePlaces.Follow(joined.data() + stepsBefore, joined.size() - stepsBefore, here, layout);
+            bool unused = false;
+            if (AddChildren(here, herePlaces, *next, chain + 1, nullptr, unused))
+                return true;
+            continue;
+        }
+        childSteps.insert(childSteps.end(), joined.begin(), joined.end());
+        child.StepCount = static_cast<uint32_t>(joined.size());
+        child.HasBack = MoveBack(position, step, child.StepCount, child.Back);
         child.Key = KeyOf(child.Here);
         table.Prefetch(child.Key);
     }
-    frame.EndChild = children.size();
-    frames.push_back(frame);
-    group.push_back(key);
+    joined.resize(stepsBefore);
     return false;
 }
 
@@ -116,6 +226,7 @@ void SolverSearch::Leave()
     children.erase(children.begin() + static_cast<std::ptrdiff_t>(frame.FirstChild), children.end());
     childSteps.resize(frame.FirstStep);
     frames.pop_back();
+    framePlaces.pop_back();
     if (!frames.empty())
         frames.back().Lowest = std::min(frames.back().Lowest, lowest);
 }

@@ -15,6 +15,7 @@
 #include "logic/SolverPosition.h"
 #include "logic/SolverTable.h"
 
+#include <array>
 #include <cstdint>
 #include <stop_token>
 #include <vector>
@@ -26,6 +27,15 @@ enum class SearchEnd {
     Exhausted, // every position reachable with the moves offered is lost: the game cannot be won
     OutOfNodes,
     Stopped,
+};
+
+// Which moves a position of the search may be left by: any, or only those that make use of the move
+// that led to it, when that move is of use to them alone (see Joined in SolverSearch.cpp).
+struct FollowUp {
+    enum class Kind : uint8_t { Any, OntoColumn, ForCardHome };
+    Kind What = Kind::Any;
+    uint8_t Column = 0; // OntoColumn: the column a talon card was put on
+    CardId Card = 0;    // ForCardHome: the card that the foundation now waits for
 };
 
 class SolverSearch {
@@ -61,6 +71,9 @@ private:
         PositionKey Key;
         uint32_t FirstStep = 0; // its steps, a range of `childSteps`
         uint32_t StepCount = 0;
+        // The move that leads from the child straight back to the frame's position, when there is one.
+        Step Back;
+        bool HasBack = false;
     };
     // One position on the way and its children still to try (a range of `children`).
     struct Frame {
@@ -76,8 +89,15 @@ private:
 
     // Makes the position's frame with all its children, their table entries already being fetched
     // (so the waits for memory overlap). True when one of the children is won: the path then ends
-    // there.
-    bool Enter(const Position& position, const CardPlaces& places, const PositionKey& key, uint32_t number);
+    // there. `back`, when given, is the move back to the innermost frame's position.
+    bool Enter(const Position& position, const CardPlaces& places, const PositionKey& key, uint32_t number,
+        const Step* back);
+    // Adds the children reached by the moves of `position` that `follow` lets through; a move that is
+    // of use only to the next one is joined with it (`chain` of them so far). The steps of `joined`
+    // lead to `position`. The move `back` (when given) is not made: `backOffered` tells whether it was
+    // offered. True when one of the children wins: the path then ends there.
+    bool AddChildren(const Position& position, const CardPlaces& places, const FollowUp& follow, size_t chain,
+        const Step* back, bool& backOffered);
     // Leaves the innermost frame; marks its group lost when it was the group's first.
     void Leave();
 
@@ -91,13 +111,19 @@ private:
     std::stop_token stop;
 
     std::vector<Frame> frames;
+    std::vector<CardPlaces> framePlaces; // of each frame's position: its children's follow from them
     std::vector<Child> children;
     std::vector<Step> childSteps;
-    std::vector<Step> offered; // scratch: the moves of the position being entered
+    // Scratch: the moves offered at each link of a chain of joined moves (one for each rank is enough:
+    // a longer chain goes on as an ordinary child), and the steps of the child being made.
+    std::array<std::vector<Step>, RankCount> offered;
+    std::vector<Step> joined;
     std::vector<Step> path;
     std::vector<PositionKey> group; // positions entered and not yet settled, in the order entered
     int64_t nodes = 0;
     bool exact = true;
+    // A move straight back to the innermost frame's position is known to lead there without being made.
+    bool takesMovesBack = false;
 };
 
 } // namespace klondike::solver

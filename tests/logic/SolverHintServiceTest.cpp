@@ -102,7 +102,7 @@ TEST(SolverHintServiceTest, NewPositionSupersedesTheSearchAndClosingIsPrompt)
     options.NodeLimit = 1'000'000'000;
     engine::Random::Seed(7);
     GameState hard;
-    for (int i = 0; i <= 186; ++i)
+    for (int i = 0; i <= 283; ++i)
         hard = GameRules::NewGameRandom();
     const GameState easy = WinnableDeal(5);
 

@@ -1,17 +1,63 @@
 #include "logic/SolverReach.h"
 
+#include "logic/GameCommon.h"
+#include "logic/GameContainer.h"
 #include "logic/Solver.h"
 #include "support/LogicPrinters.h"
 #include "support/SolutionReplay.h"
 #include "support/StateText.h"
+#include "support/UnprunedSearch.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
 
 using klondike::GameState;
 using klondike::Solver;
 using klondike::SolverOutcome;
 using klondike::SolverResult;
 using testing_support::StateFromText;
+
+namespace {
+
+// An end game where two cards of one rank and colour often need the same place: each suit home up to
+// `rank` less zero to two, so that the cards of that rank and the next are still out; those cards
+// dealt at random into three to five columns (only the top of each face up) and the stock.
+GameState RandomEndGameAroundRank(int32_t rank, std::mt19937& random)
+{
+    GameState state;
+    std::vector<klondike::Card> rest;
+    for (int32_t suit = 0; suit < 4; ++suit) {
+        const int32_t home = std::uniform_int_distribution<int32_t>(rank - 2, rank)(random);
+        auto& foundation = state.Foundations[static_cast<size_t>(
+            klondike::GameContainer::SuitToFoundationId(static_cast<klondike::CardSuit>(suit)))];
+        for (int32_t r = 0; r < 13; ++r) {
+            const klondike::Card card(static_cast<klondike::CardRank>(r), static_cast<klondike::CardSuit>(suit));
+            if (r < home) {
+                foundation.Add(card);
+                klondike::GameCommon::OpenCard(state, card);
+            } else {
+                rest.push_back(card);
+            }
+        }
+    }
+    std::shuffle(rest.begin(), rest.end(), random);
+    size_t next = 0;
+    const int32_t columns = std::uniform_int_distribution<int32_t>(3, 5)(random);
+    for (int32_t c = 0; c < columns && next < rest.size(); ++c) {
+        auto& column = state.Tableau[static_cast<size_t>(c)];
+        for (int32_t n = std::uniform_int_distribution<int32_t>(3, 6)(random); n > 0 && next < rest.size(); --n)
+            column.Add(rest[next++]);
+        klondike::GameCommon::OpenCard(state, column.PeekLast());
+    }
+    while (next < rest.size())
+        state.Hand.Add(rest[next++]);
+    return state;
+}
+
+} // namespace
 
 TEST(SolverReachTest, FindsCardsThatCanNeverMoveAndSparesWinnablePositions)
 {
@@ -42,6 +88,30 @@ TEST(SolverReachTest, FindsCardsThatCanNeverMoveAndSparesWinnablePositions)
             "Foundation0: AC..QC; Foundation1: AS..KS; Foundation2: AD..7D; Foundation3: AH..TH;"
             "Tableau0: KD KC | 8D; Tableau1: JH QH | KH; Tableau2: 9D | TD; Hand: QD JD",
             true},
+        {"the Jack of Diamonds can only go onto the Queen of Clubs, and home only after the Eight of Diamonds "
+         "under the Jack of Hearts; that Jack, with the Queen of Spades under it, has then nowhere to go",
+            "Foundation3: AH..7H; Foundation2: AD..7D; Foundation1: AS..JS; Foundation0: AC..JC;"
+            "Tableau0: QS 8H 8D JH | JD; Tableau1: KH | QC; Hand: 9H TH QH 9D TD QD KD KS KC",
+            false},
+        {"the same with the Eight of Diamonds home: the Jack of Diamonds goes home from the Queen and leaves it "
+         "to the Jack of Hearts",
+            "Foundation3: AH..7H; Foundation2: AD..8D; Foundation1: AS..JS; Foundation0: AC..JC;"
+            "Tableau0: QS 8H JH | JD; Tableau1: KH | QC; Hand: 9H TH QH 9D TD QD KD KS KC",
+            true},
+        {"the same with the Queen of Spades free: each Jack has a Queen",
+            "Foundation3: AH..7H; Foundation2: AD..7D; Foundation1: AS..JS; Foundation0: AC..JC;"
+            "Tableau0: 8H 8D JH | JD; Tableau1: KH | QC; Tableau2: QS; Hand: 9H TH QH 9D TD QD KD KS KC",
+            true},
+        {"the Nine of Diamonds can only go onto the Ten of Clubs, which then cannot go home, so neither can the "
+         "Jack of Clubs, the one card on the Ten of Spades: the Nine of Hearts under it has nowhere to go",
+            "Foundation3: AH..7H; Foundation2: AD..7D; Foundation1: AS..9S; Foundation0: AC..8C;"
+            "Tableau0: QH QD 8H 8D 9H 9C | 9D; Tableau1: TS | JC; Tableau2: KD | TC; Hand: TH JH KH TD JD JS QS KS QC KC",
+            false},
+        {"the same with the Queen of Diamonds in the stock: the Jack of Clubs goes onto it, and the Nine of Hearts "
+         "onto the Ten of Spades",
+            "Foundation3: AH..7H; Foundation2: AD..7D; Foundation1: AS..9S; Foundation0: AC..8C;"
+            "Tableau0: QH 8H 8D 9H 9C | 9D; Tableau1: TS | JC; Tableau2: KD | TC; Hand: TH JH KH TD JD QD JS QS KS QC KC",
+            true},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.Why);
@@ -57,6 +127,36 @@ TEST(SolverReachTest, FindsCardsThatCanNeverMoveAndSparesWinnablePositions)
         EXPECT_EQ(result.Outcome, test.Winnable ? SolverOutcome::Solvable : SolverOutcome::Unsolvable);
         if (test.Winnable) {
             EXPECT_TRUE(testing_support::ReplaysToWin(replayed, result.Moves));
+        } else { // a search through every legal move agrees
+            EXPECT_TRUE(testing_support::UnprunedSearch::Solve(state) == testing_support::UnprunedSearch::Verdict::Lost);
         }
     }
+}
+
+TEST(SolverReachTest, PositionsItGivesUpAreLostForASearchOfEveryMove)
+{
+    // Every position the test gives up must be lost for a search that tries every legal move, and the
+    // solver, which gives up the positions on its way, must come to that search's verdict.
+    std::mt19937 random(7);
+    int compared = 0;
+    int givenUp = 0;
+    for (int trial = 0; trial < 500; ++trial) {
+        const GameState state = RandomEndGameAroundRank(std::uniform_int_distribution<int32_t>(8, 11)(random), random);
+        const auto plain = testing_support::UnprunedSearch::Solve(state, 200'000);
+        if (plain == testing_support::UnprunedSearch::Verdict::TooBig)
+            continue;
+        ++compared;
+        const klondike::solver::Capture capture = klondike::solver::CapturePosition(state);
+        ASSERT_TRUE(capture.Captured) << capture.Problem;
+        const klondike::solver::Position& start = capture.Captured->Start;
+        if (!klondike::solver::EveryCardCanGoHome(start, klondike::solver::CardPlaces(start, capture.Captured->Fixed))) {
+            ++givenUp;
+            EXPECT_TRUE(plain == testing_support::UnprunedSearch::Verdict::Lost) << "given up, yet won: " << state.ToString();
+        }
+        const SolverResult result = Solver::Solve(state);
+        EXPECT_EQ(result.Outcome, plain == testing_support::UnprunedSearch::Verdict::Won ? SolverOutcome::Solvable : SolverOutcome::Unsolvable)
+            << state.ToString();
+    }
+    EXPECT_GT(compared, 375);
+    EXPECT_GT(givenUp, 20); // the sample holds positions the test gives up, not only easy ones
 }

@@ -193,6 +193,36 @@ TEST(SolverTest, WinsByTakingCardsBackFromTheFoundations)
     EXPECT_TRUE(ReplaysToWin(state, result.Moves));
 }
 
+TEST(SolverTest, WinsWherePlacesMustBeMadeAheadOfTheCardsThatNeedThem)
+{
+    // Each of these is won only by a move whose use comes several moves later, after other moves that
+    // make a place for it or free the card that needs it.
+    const struct {
+        const char* Why;
+        const char* Position;
+    } cases[] = {
+        {"the Ten of Spades, two below the top of its foundation, must come back for the Nine of Diamonds:"
+         " Queen, Jack and Ten come back in turn, each onto a place made for it from the talon",
+            "Foundation0: AC..6C; Foundation1: AS..QS; Foundation2: AD..6D; Foundation3: AH..7H;"
+            "Tableau0: QD KS JC | TD; Tableau1: TC 8C 7D JH 7C | 9D; Hand: 8H QC QH KC KH 8D 9H JD 9C KD TH"},
+        {"the Ten of Clubs needs a red Jack, and both lie on their foundations under a Queen: the Queen of"
+         " Diamonds comes back onto a King from the talon, the Jack onto a Queen laid on another",
+            "Foundation0: AC..7C; Foundation1: AS..8S; Foundation2: AD..QD; Foundation3: AH..QH;"
+            "Tableau0: | JC; Tableau1: | 9C; Tableau2: TS 8C | TC; Hand: JS KD 9S KC QC; Waste: KS KH QS"},
+        {"the Sevens lie under Kings and Queens: the Jack of Diamonds, the Ten of Clubs and the Nine of"
+         " Diamonds from the talon must be laid out before the Eight of Clubs can leave its Queen",
+            "Foundation0: AC..6C; Foundation1: AS..JS; Foundation2: AD..6D; Foundation3: AH..QH;"
+            "Tableau0: 8D KC 7D KH KD | QC; Tableau1: TC KS | JD; Tableau2: QS 9C 7C QD | 8C; Hand: TD JC 9D"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Why);
+        const GameState state = StateFromText(test.Position);
+        const SolverResult result = Solver::Solve(state);
+        EXPECT_EQ(result.Outcome, SolverOutcome::Solvable);
+        EXPECT_TRUE(result.Outcome != SolverOutcome::Solvable || ReplaysToWin(state, result.Moves));
+    }
+}
+
 TEST(SolverTest, ProvesLostPositionsLost)
 {
     const struct {

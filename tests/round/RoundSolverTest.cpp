@@ -58,7 +58,7 @@ constexpr const char* AutoCompletePosition = "Foundation0: AC..5C; Foundation1: 
 // the solver is not GameHints' first.
 constexpr uint64_t QuickSolveSeed = 23;
 // A deal the solver does not settle within the hints' node limit, most of a second of solving.
-constexpr uint64_t LongSolveSeed = 217;
+constexpr uint64_t LongSolveSeed = 280;
 
 class RoundSolverTest : public testing_support::GameSceneFixture {
 protected:
