@@ -29,14 +29,7 @@ CardPlaces::CardPlaces(const Position& position, const Layout& layout)
             FaceDown |= uint64_t{1} << card;
             below = card;
         }
-        for (uint8_t i = 0; i < column.Count; ++i) {
-            const CardId card = column.Cards[i];
-            Kind[card] = Where::Column;
-            ColumnOf[card] = c;
-            IndexOf[card] = i;
-            Under[card] = below;
-            below = card;
-        }
+        below = PlaceFaceUp(column, c, below);
         const CardId lowest = column.Hidden > 0 ? layout.HiddenCards[c][0] : column.Cards[0];
         Lowest |= uint64_t{1} << lowest;
         Tops |= uint64_t{1} << below;
@@ -45,6 +38,19 @@ CardPlaces::CardPlaces(const Position& position, const Layout& layout)
     for (const Column& column : position.Columns)
         for (uint8_t i = 0; i < column.Count; ++i)
             InColumns |= uint64_t{1} << column.Cards[i];
+}
+
+CardId CardPlaces::PlaceFaceUp(const Column& column, uint8_t c, CardId below)
+{
+    for (uint8_t i = 0; i < column.Count; ++i) {
+        const CardId card = column.Cards[i];
+        Kind[card] = Where::Column;
+        ColumnOf[card] = c;
+        IndexOf[card] = i;
+        Under[card] = below;
+        below = card;
+    }
+    return below;
 }
 
 void CardPlaces::Follow(const Step* steps, size_t count, const Position& after, const Layout& layout)
@@ -72,14 +78,7 @@ void CardPlaces::Follow(const Step* steps, size_t count, const Position& after, 
         for (size_t i = column.Hidden; i < hidden.size(); ++i)
             FaceDown &= ~(uint64_t{1} << hidden[i]);
         CardId below = column.Hidden > 0 ? hidden[column.Hidden - 1u] : NoCard;
-        for (uint8_t i = 0; i < column.Count; ++i) {
-            const CardId card = column.Cards[i];
-            Kind[card] = Where::Column;
-            ColumnOf[card] = c;
-            IndexOf[card] = i;
-            Under[card] = below;
-            below = card;
-        }
+        below = PlaceFaceUp(column, c, below);
     }
     // Each column's lowest and top cards and the empty columns, for all columns: a handful of reads.
     Lowest = 0;

@@ -35,6 +35,11 @@ struct CardPlaces {
     uint64_t Tops = 0;   // each column's top card
     int32_t FirstEmpty = -1;
     int32_t EmptyCount = 0;
+
+private:
+    // Notes where column `c`'s face-up cards lie, the lowest on `below`; returns the top card (`below`
+    // when there are none).
+    CardId PlaceFaceUp(const Column& column, uint8_t c, CardId below);
 };
 
 } // namespace klondike::solver

@@ -4,6 +4,7 @@
 #include "logic/GameContainer.h"
 #include "logic/Solver.h"
 #include "support/LogicPrinters.h"
+#include "support/RandomPositions.h"
 #include "support/SolutionReplay.h"
 #include "support/StateText.h"
 #include "support/UnprunedSearch.h"
@@ -28,32 +29,7 @@ namespace {
 GameState RandomEndGameAroundRank(int32_t rank, std::mt19937& random)
 {
     GameState state;
-    std::vector<klondike::Card> rest;
-    for (int32_t suit = 0; suit < 4; ++suit) {
-        const int32_t home = std::uniform_int_distribution<int32_t>(rank - 2, rank)(random);
-        auto& foundation = state.Foundations[static_cast<size_t>(
-            klondike::GameContainer::SuitToFoundationId(static_cast<klondike::CardSuit>(suit)))];
-        for (int32_t r = 0; r < 13; ++r) {
-            const klondike::Card card(static_cast<klondike::CardRank>(r), static_cast<klondike::CardSuit>(suit));
-            if (r < home) {
-                foundation.Add(card);
-                klondike::GameCommon::OpenCard(state, card);
-            } else {
-                rest.push_back(card);
-            }
-        }
-    }
-    std::shuffle(rest.begin(), rest.end(), random);
-    size_t next = 0;
-    const int32_t columns = std::uniform_int_distribution<int32_t>(3, 5)(random);
-    for (int32_t c = 0; c < columns && next < rest.size(); ++c) {
-        auto& column = state.Tableau[static_cast<size_t>(c)];
-        for (int32_t n = std::uniform_int_distribution<int32_t>(3, 6)(random); n > 0 && next < rest.size(); --n)
-            column.Add(rest[next++]);
-        klondike::GameCommon::OpenCard(state, column.PeekLast());
-    }
-    while (next < rest.size())
-        state.Hand.Add(rest[next++]);
+    testing_support::DealColumnsAndStock(state, testing_support::SendSuitsHome(state, rank - 2, rank, random), 3, 5, random);
     return state;
 }
 

@@ -7,6 +7,7 @@
 #include "logic/GameRules.h"
 #include "support/LogCapture.h"
 #include "support/LogicPrinters.h"
+#include "support/RandomPositions.h"
 #include "support/SolutionReplay.h"
 #include "support/StateText.h"
 #include "support/UnprunedSearch.h"
@@ -40,43 +41,12 @@ SolverResult SolveWithin(const GameState& state, int64_t nodes)
     return Solver::Solve(state, options);
 }
 
-// Sends each suit home up to a random rank of at least `fewestHome` cards; the cards left, shuffled.
-std::vector<Card> SendSuitsHome(GameState& state, int32_t fewestHome, std::mt19937& random)
-{
-    std::vector<Card> rest;
-    for (int32_t suit = 0; suit < 4; ++suit) {
-        const int32_t home = std::uniform_int_distribution<int32_t>(fewestHome, 13)(random);
-        auto& foundation = state.Foundations[static_cast<size_t>(klondike::GameContainer::SuitToFoundationId(static_cast<CardSuit>(suit)))];
-        for (int32_t rank = 0; rank < 13; ++rank) {
-            const Card card(static_cast<CardRank>(rank), static_cast<CardSuit>(suit));
-            if (rank < home) {
-                foundation.Add(card);
-                klondike::GameCommon::OpenCard(state, card);
-            } else {
-                rest.push_back(card);
-            }
-        }
-    }
-    std::shuffle(rest.begin(), rest.end(), random);
-    return rest;
-}
-
 // A small end game: each suit home up to a random rank, the other cards dealt at random into two or
 // three columns (only the top of each face up, so cards lie buried) and the stock.
 GameState RandomEndGame(std::mt19937& random)
 {
     GameState state;
-    std::vector<Card> rest = SendSuitsHome(state, 6, random);
-    size_t next = 0;
-    const int32_t columns = std::uniform_int_distribution<int32_t>(2, 3)(random);
-    for (int32_t c = 0; c < columns && next < rest.size(); ++c) {
-        auto& column = state.Tableau[static_cast<size_t>(c)];
-        for (int32_t n = std::uniform_int_distribution<int32_t>(3, 6)(random); n > 0 && next < rest.size(); --n)
-            column.Add(rest[next++]);
-        klondike::GameCommon::OpenCard(state, column.PeekLast());
-    }
-    while (next < rest.size())
-        state.Hand.Add(rest[next++]);
+    testing_support::DealColumnsAndStock(state, testing_support::SendSuitsHome(state, 6, 13, random), 2, 3, random);
     return state;
 }
 
@@ -86,7 +56,7 @@ GameState RandomEndGame(std::mt19937& random)
 GameState RandomGameWithRuns(std::mt19937& random)
 {
     GameState state;
-    std::vector<Card> rest = SendSuitsHome(state, 7, random);
+    std::vector<Card> rest = testing_support::SendSuitsHome(state, 7, 13, random);
     auto take = [&rest](auto fits) -> std::optional<Card> {
         const auto found = std::find_if(rest.begin(), rest.end(), fits);
         if (found == rest.end())
