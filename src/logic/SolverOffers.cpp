@@ -36,9 +36,6 @@ namespace {
 // Follow-ups chained when judging whether another card can come.
 constexpr int32_t FollowDepth = 3;
 
-// The two suits of the other colour.
-constexpr std::array<int32_t, 2> OtherColour(int32_t suit) { return suit < 2 ? std::array{2, 3} : std::array{0, 1}; }
-
 // Move ordering: lower groups first. Within the uncovering groups, the column with more face-down cards
 // goes first, since it is the one that most needs digging out. (Measured on a few thousand deals: with
 // talon cards played before those sent home from the talon, and whole columns moved before single cards

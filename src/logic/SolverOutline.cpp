@@ -46,7 +46,7 @@ void SolverOutline::Settle(State& state) const
     auto placeFree = [&](CardId card) {
         if (RankOf(card) == KingRank)
             return true;
-        for (int32_t suit = IsRed(card) ? 2 : 0, end = suit + 2; suit < end; ++suit) {
+        for (int32_t suit : OtherColour(SuitOf(card))) {
             const CardId place = MakeCard(RankOf(card) + 1, suit);
             if (!hidden[place] && !isHome(place))
                 return true;

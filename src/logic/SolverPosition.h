@@ -36,6 +36,8 @@ constexpr CardId MakeCard(int32_t rank, int32_t suit) { return static_cast<CardI
 constexpr int32_t RankOf(CardId card) { return card >> 2; }
 constexpr int32_t SuitOf(CardId card) { return card & 3; }
 constexpr bool IsRed(CardId card) { return (card & 2) == 0; }
+// The two suits of the other colour.
+constexpr std::array<int32_t, 2> OtherColour(int32_t suit) { return suit < 2 ? std::array{2, 3} : std::array{0, 1}; }
 // `child` may lie on `parent` in a column: one rank lower, the other colour.
 constexpr bool FitsOn(CardId parent, CardId child)
 {

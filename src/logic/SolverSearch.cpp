@@ -18,15 +18,15 @@ constexpr int64_t StopPollInterval = 4096;
 bool FitterHome(const Position& position, CardId card)
 {
     const int32_t rank = RankOf(card) - 1;
-    for (int32_t suit = IsRed(card) ? 2 : 0, end = suit + 2; suit < end; ++suit)
+    for (int32_t suit : OtherColour(SuitOf(card)))
         if (position.Home[static_cast<size_t>(suit)] > rank)
             return true;
     return false;
 }
 
-// A move out of the talon is of use only to the move after it, in a winning line that move can wait
-// until just before that one (see SolverOffers.cpp), and the search makes the two as one step, never
-// entering the position in between:
+// A move out of the talon is of use only to the move after it; in a winning line it can wait until just
+// before that one (see SolverOffers.cpp), so the search makes the two as one step and never enters the
+// position in between:
 // - a card put onto a column, for the card that will lie on it; not when a card that fits on it lies on
 //   its foundation, whose return may need the talon card laid out first;
 // - a card sent home (with no safe moves home after it), for the next card of its suit: that card going
