@@ -287,8 +287,10 @@ private:
             return position.CanGoHome(under) || Comes(under, card, c, i, emptiesAfter, depth);
         }
         case Where::Home:
+            // Further down: once the cards above it have come back, each onto a place that may still
+            // have to be made.
             if (!position.IsHomeTop(card))
-                return true; // once the cards above it have come back, each onto a place that may still have to be made
+                return true;
             return !WouldReturnHome(card) && (Comes(card, card, column, 0, emptiesAfter, depth) || BelowCanFollow(card, column));
         default:
             return false;

@@ -37,7 +37,8 @@ std::optional<FollowUp> Joined(const Step& step, size_t stepCount, const Positio
     if (step.From != TalonPlace)
         return std::nullopt;
     if (step.To != HomePlace)
-        return FitterHome(after, step.Card) ? std::nullopt : std::optional{FollowUp{FollowUp::Kind::OntoColumn, step.To, 0}};
+        return FitterHome(after, step.Card) ? std::nullopt
+                                            : std::optional{FollowUp{FollowUp::Kind::OntoColumn, step.To, 0}};
     if (stepCount != 1 || RankOf(step.Card) == KingRank)
         return std::nullopt;
     return FollowUp{FollowUp::Kind::ForCardHome, 0, MakeCard(RankOf(step.Card) + 1, SuitOf(step.Card))};
@@ -48,7 +49,8 @@ bool UsesCardForHome(const Step& step, CardId card, const CardPlaces& places)
 {
     if (step.Card == card)
         return step.To == HomePlace;
-    return places.Kind[card] == Where::Column && step.From == places.ColumnOf[card] && step.Index > places.IndexOf[card];
+    return places.Kind[card] == Where::Column && step.From == places.ColumnOf[card]
+        && step.Index > places.IndexOf[card];
 }
 
 // The move that undoes `step`, made from `before`, when `step` alone led to the new position (no safe
