@@ -14,12 +14,6 @@ CardPlaces::CardPlaces(const Position& position, const Layout& layout)
         Kind[static_cast<size_t>(std::countr_zero(bits))] = Where::Talon;
     for (uint8_t c = 0; c < ColumnCount; ++c) {
         const Column& column = position.Columns[c];
-        if (column.IsEmpty()) {
-            if (FirstEmpty < 0)
-                FirstEmpty = c;
-            ++EmptyCount;
-            continue;
-        }
         CardId below = NoCard;
         for (uint8_t i = 0; i < column.Hidden; ++i) {
             const CardId card = layout.HiddenCards[c][i];
@@ -29,18 +23,16 @@ CardPlaces::CardPlaces(const Position& position, const Layout& layout)
             FaceDown |= uint64_t{1} << card;
             below = card;
         }
-        below = PlaceFaceUp(column, c, below);
-        const CardId lowest = column.Hidden > 0 ? layout.HiddenCards[c][0] : column.Cards[0];
-        Lowest |= uint64_t{1} << lowest;
-        Tops |= uint64_t{1} << below;
+        PlaceFaceUp(column, c, below);
     }
+    NoteColumnEnds(position, layout);
     InColumns = FaceDown;
     for (const Column& column : position.Columns)
         for (uint8_t i = 0; i < column.Count; ++i)
             InColumns |= uint64_t{1} << column.Cards[i];
 }
 
-CardId CardPlaces::PlaceFaceUp(const Column& column, uint8_t c, CardId below)
+void CardPlaces::PlaceFaceUp(const Column& column, uint8_t c, CardId below)
 {
     for (uint8_t i = 0; i < column.Count; ++i) {
         const CardId card = column.Cards[i];
@@ -50,7 +42,6 @@ CardId CardPlaces::PlaceFaceUp(const Column& column, uint8_t c, CardId below)
         Under[card] = below;
         below = card;
     }
-    return below;
 }
 
 void CardPlaces::Follow(const Step* steps, size_t count, const Position& after, const Layout& layout)
@@ -77,16 +68,20 @@ void CardPlaces::Follow(const Step* steps, size_t count, const Position& after, 
         const std::vector<CardId>& hidden = layout.HiddenCards[c];
         for (size_t i = column.Hidden; i < hidden.size(); ++i)
             FaceDown &= ~(uint64_t{1} << hidden[i]);
-        CardId below = column.Hidden > 0 ? hidden[column.Hidden - 1u] : NoCard;
-        below = PlaceFaceUp(column, c, below);
+        PlaceFaceUp(column, c, column.Hidden > 0 ? hidden[column.Hidden - 1u] : NoCard);
     }
-    // Each column's lowest and top cards and the empty columns, for all columns: a handful of reads.
+    NoteColumnEnds(after, layout);
+}
+
+// Each column's lowest and top cards and the empty columns: a handful of reads, so all columns are read.
+void CardPlaces::NoteColumnEnds(const Position& position, const Layout& layout)
+{
     Lowest = 0;
     Tops = 0;
     FirstEmpty = -1;
     EmptyCount = 0;
     for (uint8_t c = 0; c < ColumnCount; ++c) {
-        const Column& column = after.Columns[c];
+        const Column& column = position.Columns[c];
         if (column.IsEmpty()) {
             if (FirstEmpty < 0)
                 FirstEmpty = c;

@@ -37,9 +37,10 @@ struct CardPlaces {
     int32_t EmptyCount = 0;
 
 private:
-    // Notes where column `c`'s face-up cards lie, the lowest on `below`; returns the top card (`below`
-    // when there are none).
-    CardId PlaceFaceUp(const Column& column, uint8_t c, CardId below);
+    // Notes where column `c`'s face-up cards lie, the lowest on `below`.
+    void PlaceFaceUp(const Column& column, uint8_t c, CardId below);
+    // Works out Lowest, Tops, FirstEmpty and EmptyCount afresh.
+    void NoteColumnEnds(const Position& position, const Layout& layout);
 };
 
 } // namespace klondike::solver
