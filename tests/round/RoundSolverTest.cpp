@@ -83,6 +83,14 @@ protected:
         round().MoveCardViews();
     }
 
+    // Proven: solved again from scratch, and won through the rules.
+    static void ExpectProvenWinnable(const GameState& deal)
+    {
+        const klondike::SolverResult solved = klondike::Solver::Solve(deal);
+        ASSERT_EQ(solved.Outcome, klondike::SolverOutcome::Solvable);
+        EXPECT_TRUE(testing_support::ReplaysToWin(deal, solved.Moves));
+    }
+
     // `deal` after the first move of the solver's solution, which must differ from GameHints' first.
     static GameState AfterSolversFirstMove(const GameState& deal)
     {
@@ -155,10 +163,7 @@ TEST_F(RoundSolverTest, FirstStartDealsAProvenDealWhoseSolutionIsKnownAtOnce)
     EXPECT_EQ(solver().UnprovenDeals(), 0);
     // The deal's own solution came with it: no solve, no frame needed.
     EXPECT_EQ(solver().SolverStatus(), Status::Solved);
-    GameState deal = round().State;
-    const klondike::SolverResult fresh = klondike::Solver::Solve(deal);
-    ASSERT_EQ(fresh.Outcome, klondike::SolverOutcome::Solvable);
-    EXPECT_TRUE(testing_support::ReplaysToWin(deal, fresh.Moves));
+    ExpectProvenWinnable(round().State);
 }
 
 TEST_F(RoundSolverTest, PressingHintUntilTheEndWinsTheDeal)
@@ -211,10 +216,7 @@ TEST_F(RoundSolverTest, AfterAWonGameTheNextWinnableDealIsReadyAtOnceAndProven)
     EXPECT_EQ(round().GetMovesCount(), 0);
     EXPECT_NE(next.Tableau, first.Tableau);
     EXPECT_EQ(solver().SolverStatus(), Status::Solved);
-    // Proven: solved again from scratch, and won through the rules.
-    const klondike::SolverResult again = klondike::Solver::Solve(next);
-    ASSERT_EQ(again.Outcome, klondike::SolverOutcome::Solvable);
-    EXPECT_TRUE(testing_support::ReplaysToWin(next, again.Moves));
+    ExpectProvenWinnable(next);
 }
 
 TEST_F(RoundSolverTest, AfterAMoveOffTheSolutionTheHintFollowsTheNewSolution)
