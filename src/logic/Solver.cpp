@@ -31,11 +31,15 @@ using namespace solver;
 
 // Depth-first search either finds a win within a few dozen positions or wanders into a lost region that
 // can take millions to leave; which of the two happens depends on the order of the moves. So the solve
-// is a series of searches, each with its own shuffled order and twice the nodes of the one before, the
-// last with what is left of the node limit. They share one table, so a region one of them proved lost
-// the next skips: the lost deals lose little by the restarts (a search that runs out of positions is a
-// proof that none wins), while the hard winnable deals get many more chances at a lucky order.
-constexpr int64_t FirstSearchNodes = 500;
+// is a series of searches, each with its own shuffled order and half as many nodes again as the one
+// before, the last with what is left of the node limit. They share one table, so a region one of them
+// proved lost the next skips: the lost deals lose little by the restarts (a search that runs out of
+// positions is a proof that none wins), while the hard winnable deals get many more chances at a lucky
+// order. (Measured on 4,000 random deals: the winnable ones took 15 % fewer positions in all than with
+// searches that double from 500, and the lost ones no more.)
+constexpr int64_t FirstSearchNodes = 100;
+
+constexpr int64_t NextBudget(int64_t budget) { return budget + budget / 2; }
 
 int32_t CardsHeld(const GameState& state)
 {
@@ -96,11 +100,11 @@ SolverResult Solver::Solve(const GameState& state, const SolverOptions& options,
     bool exact = true;
     int64_t nodes = 0;
     int64_t budget = FirstSearchNodes;
-    for (uint64_t attempt = 0; nodes < nodeLimit; ++attempt, budget *= 2) {
+    for (uint64_t attempt = 0; nodes < nodeLimit; ++attempt, budget = NextBudget(budget)) {
         if (stop.stop_requested())
             break;
         const int64_t left = nodeLimit - nodes;
-        if (left < 2 * budget)
+        if (left < budget + NextBudget(budget))
             budget = left; // the last search (one that would leave too little for another joins it)
         SolverSearch search(layout, outline, table, firstNumber, attempt, budget, stop);
         const SearchEnd end = search.Run(root);
