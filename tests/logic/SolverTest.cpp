@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <random>
 #include <stop_token>
@@ -50,35 +51,48 @@ GameState RandomEndGame(std::mt19937& random)
     return state;
 }
 
-// A game further from its end: each suit home up to a random rank; the other cards in two to seven
-// columns, each with a few face-down cards under a run that descends in alternating colours (as far as
-// the cards left allow), the rest split between the stock and the waste.
-GameState RandomGameWithRuns(std::mt19937& random)
+// Takes out of `rest` the first card that `fits`, if there is one.
+template <typename Fits>
+std::optional<Card> Take(std::vector<Card>& rest, Fits fits)
 {
-    GameState state;
-    std::vector<Card> rest = testing_support::SendSuitsHome(state, 7, 13, random);
-    auto take = [&rest](auto fits) -> std::optional<Card> {
-        const auto found = std::find_if(rest.begin(), rest.end(), fits);
-        if (found == rest.end())
-            return std::nullopt;
-        const Card card = *found;
-        rest.erase(found);
-        return card;
-    };
-    const int32_t columns = std::uniform_int_distribution<int32_t>(2, 7)(random);
-    for (int32_t c = 0; c < columns && !rest.empty(); ++c) {
+    const auto found = std::find_if(rest.begin(), rest.end(), fits);
+    if (found == rest.end())
+        return std::nullopt;
+    const Card card = *found;
+    rest.erase(found);
+    return card;
+}
+
+// Lays `first` face up on `column`, then up to `length - 1` more cards of `rest`, each fitting the one
+// before, as far as the cards left allow.
+void DealRun(GameState& state, klondike::CardPile& column, Card first, int32_t length, std::vector<Card>& rest)
+{
+    std::optional<Card> card = first;
+    for (int32_t n = 0; n < length && card; ++n) {
+        column.Add(*card);
+        klondike::GameCommon::OpenCard(state, *card);
+        const Card on = *card;
+        if (n + 1 < length)
+            card = Take(rest, [on](Card next) { return GameRules::IsPossibleToPutInTableau(on, next); });
+    }
+}
+
+// Deals columns from `first` on, up to the seventh: `count` of them, each with zero to two face-down
+// cards under a run of one to four.
+void DealColumnsWithRuns(GameState& state, int32_t first, int32_t count, std::vector<Card>& rest, std::mt19937& random)
+{
+    for (int32_t c = first; c < first + count && c < 7 && !rest.empty(); ++c) {
         auto& column = state.Tableau[static_cast<size_t>(c)];
         for (int32_t n = std::uniform_int_distribution<int32_t>(0, 2)(random); n > 0 && !rest.empty(); --n)
-            column.Add(*take([](Card) { return true; }));
-        const int32_t run = std::uniform_int_distribution<int32_t>(1, 4)(random);
-        std::optional<Card> card = take([](Card) { return true; });
-        for (int32_t n = 0; n < run && card; ++n) {
-            column.Add(*card);
-            klondike::GameCommon::OpenCard(state, *card);
-            const Card on = *card;
-            card = take([on](Card next) { return GameRules::IsPossibleToPutInTableau(on, next); });
-        }
+            column.Add(*Take(rest, [](Card) { return true; }));
+        if (const std::optional<Card> card = Take(rest, [](Card) { return true; }))
+            DealRun(state, column, *card, std::uniform_int_distribution<int32_t>(1, 4)(random), rest);
     }
+}
+
+// Splits the cards left at random between the stock and the waste.
+void DealStockAndWaste(GameState& state, const std::vector<Card>& rest, std::mt19937& random)
+{
     const size_t waste = std::uniform_int_distribution<size_t>(0, rest.size())(random);
     for (size_t i = 0; i < rest.size(); ++i) {
         if (i < waste) {
@@ -88,6 +102,35 @@ GameState RandomGameWithRuns(std::mt19937& random)
             state.Hand.Add(rest[i]);
         }
     }
+}
+
+// A game further from its end: each suit home up to a random rank; the other cards in two to seven
+// columns, each with a few face-down cards under a run that descends in alternating colours (as far as
+// the cards left allow), the rest split between the stock and the waste.
+GameState RandomGameWithRuns(std::mt19937& random)
+{
+    GameState state;
+    std::vector<Card> rest = testing_support::SendSuitsHome(state, 7, 13, random);
+    DealColumnsWithRuns(state, 0, std::uniform_int_distribution<int32_t>(2, 7)(random), rest, random);
+    DealStockAndWaste(state, rest, random);
+    return state;
+}
+
+// The same with both Kings of one colour at the bottom of a column each, nothing face down under
+// them, and a run on each: positions in which runs can change places between the two Kings.
+GameState RandomGameWithKingColumns(std::mt19937& random)
+{
+    GameState state;
+    std::vector<Card> rest = testing_support::SendSuitsHome(state, 6, 12, random);
+    const bool red = std::bernoulli_distribution(0.5)(random);
+    int32_t column = 0;
+    for (CardSuit suit : red ? std::array{CardSuit::Hearts, CardSuit::Diamonds} : std::array{CardSuit::Spades, CardSuit::Clubs}) {
+        const Card king(CardRank::King, suit);
+        rest.erase(std::find(rest.begin(), rest.end(), king));
+        DealRun(state, state.Tableau[static_cast<size_t>(column++)], king, std::uniform_int_distribution<int32_t>(1, 5)(random), rest);
+    }
+    DealColumnsWithRuns(state, column, std::uniform_int_distribution<int32_t>(1, 4)(random), rest, random);
+    DealStockAndWaste(state, rest, random);
     return state;
 }
 
@@ -232,6 +275,7 @@ TEST(SolverTest, SmallPositionsAgreeWithAnUnprunedSearch)
     } kinds[] = {
         {"end games", RandomEndGame, 400},
         {"games with runs", RandomGameWithRuns, 600},
+        {"games with two Kings' columns", RandomGameWithKingColumns, 600},
     };
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.Kind);

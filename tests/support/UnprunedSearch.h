@@ -31,7 +31,7 @@ public:
         std::vector<Step> steps;
         std::vector<Position> stack{capture.Captured->Start};
         SendSafeCardsHome(stack.back(), layout, steps);
-        table.Insert(KeyOf(stack.back()));
+        table.Insert(ExactKey(stack.back()));
         while (!stack.empty()) {
             const Position here = stack.back();
             stack.pop_back();
@@ -45,7 +45,7 @@ public:
                     return Verdict::TooBig;
                 std::vector<Step> safe;
                 SendSafeCardsHome(next, layout, safe);
-                if (!table.Insert(KeyOf(next)))
+                if (!table.Insert(ExactKey(next)))
                     continue;
                 if (table.Size() > limit)
                     return Verdict::TooBig;
@@ -56,6 +56,35 @@ public:
     }
 
 private:
+    static uint64_t Mix(uint64_t z)
+    {
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+
+    // The position's own key, the same for positions that differ only in the order of their columns.
+    // Not the solver's KeyOf: that one also makes one of positions that only play alike, which is a
+    // shortcut of the solver's to be checked here.
+    static klondike::solver::PositionKey ExactKey(const klondike::solver::Position& position)
+    {
+        using namespace klondike::solver;
+        uint64_t sum = 0;
+        uint64_t otherSum = 0;
+        for (size_t c = 0; c < ColumnCount; ++c) {
+            const Column& column = position.Columns[c];
+            uint64_t digest = Mix(column.Hidden > 0 ? (c + 1) << 8 | column.Hidden : 0);
+            for (uint8_t i = 0; i < column.Count; ++i)
+                digest = Mix(digest ^ (uint64_t{column.Cards[i]} + 1));
+            sum += digest;
+            otherSum += Mix(digest ^ 0x2545F4914F6CDD1Dull);
+        }
+        uint64_t home = 0;
+        for (uint8_t cards : position.Home)
+            home = home << 8 | cards;
+        return PositionKey{Mix(sum ^ Mix(position.Talon ^ home)), Mix(otherSum + Mix(position.Talon) + home)};
+    }
+
     // Every legal move: any face-up column card (with the cards above it), any talon card, any
     // foundation's top card, onto any column that takes it; column tops and talon cards home.
     static void AllSteps(const klondike::solver::Position& position, std::vector<klondike::solver::Step>& steps)
