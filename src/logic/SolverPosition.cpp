@@ -48,6 +48,16 @@ bool Position::Apply(const Step& step, const Layout& layout)
     return true;
 }
 
+bool Column::IsKingRun() const
+{
+    if (Hidden != 0 || Count == 0 || RankOf(Cards[0]) != KingRank)
+        return false;
+    for (int32_t i = 1; i < Count; ++i)
+        if (!FitsOn(Cards[i - 1], Cards[i]))
+            return false;
+    return true;
+}
+
 namespace {
 
 // The finalizer of SplitMix64: every input bit affects every output bit.
@@ -95,6 +105,30 @@ uint64_t ColumnDigest(const Column& column, int32_t index)
     return digest;
 }
 
+// Two King runs of one colour (the one under each King of that colour) hold, at each rank down to
+// the top of the shorter, both cards of that rank and colour; the longer run goes on beyond. No card
+// of those ranks can move but home: the only other cards it fits on lie under its twin. Swapping all
+// that lies above two such twins gives a position that is won just as well. A game from the one plays
+// the same from the other, the twins trading places, up to the first move home of one of them, say
+// U: a top then, while in the other position U still carries what lay on its twin T. Moving that
+// onto T (what fits the one fits the other) frees U to go home too, and the two positions then differ
+// by swapping above the twins one rank up, or not at all (Kings), but for the order of the columns.
+// Every way of sharing out the twins between the two runs comes from another by such swaps, so the
+// two runs count only by the length of the shorter and the cards of the longer beyond it.
+//
+// The search, for its part, makes a move of the cards above one twin onto the other, which leads to a
+// position that counts the same as the one before, only together with the move home it is for (see
+// Joined in SolverSearch.cpp).
+uint64_t KingRunsDigest(const Column& one, const Column& other)
+{
+    const Column& longer = one.Count >= other.Count ? one : other;
+    const int32_t shared = std::min(one.Count, other.Count);
+    uint64_t digest = Mix(0x9E3779B97F4A7C15ull ^ (uint64_t{IsRed(one.Cards[0])} << 16 | static_cast<uint64_t>(shared) << 8));
+    for (int32_t i = shared; i < longer.Count; ++i)
+        digest = Mix(digest ^ longer.Cards[static_cast<size_t>(i)]);
+    return digest;
+}
+
 } // namespace
 
 PositionKey KeyOf(Position& position)
@@ -122,11 +156,29 @@ PositionKey KeyOf(Position& position)
         }
     }
     position.StaleDigests = 0;
+    uint64_t sum = position.DigestSum;
+    uint64_t otherSum = position.OtherDigestSum;
+    std::array<int32_t, 2> kingRunOf{-1, -1}; // a King run's column, by colour (red first)
+    for (int32_t c = 0; c < ColumnCount; ++c) {
+        const Column& column = position.Columns[static_cast<size_t>(c)];
+        if (!column.IsKingRun())
+            continue;
+        int32_t& first = kingRunOf[IsRed(column.Cards[0]) ? 0 : 1];
+        if (first < 0) {
+            first = c;
+            continue;
+        }
+        const uint64_t both = KingRunsDigest(position.Columns[static_cast<size_t>(first)], column);
+        const uint64_t one = position.Digests[static_cast<size_t>(first)];
+        const uint64_t two = position.Digests[static_cast<size_t>(c)];
+        sum += both - one - two;
+        otherSum += other(both) - other(one) - other(two);
+    }
     uint32_t home = 0;
     std::memcpy(&home, position.Home.data(), sizeof home);
     PositionKey key;
-    key.Slot = Mix(Mix(position.DigestSum ^ position.Talon) ^ home);
-    key.Check = MixOther(MixOther(position.OtherDigestSum ^ home) + position.Talon);
+    key.Slot = Mix(Mix(sum ^ position.Talon) ^ home);
+    key.Check = MixOther(MixOther(otherSum ^ home) + position.Talon);
     return key;
 }
 

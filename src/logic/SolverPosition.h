@@ -71,6 +71,8 @@ struct Column {
 
     bool IsEmpty() const { return Hidden == 0 && Count == 0; }
     CardId Top() const { return Cards[Count - 1]; }
+    // Nothing face down, a King at the bottom and a run on it: a column that never has to move.
+    bool IsKingRun() const;
 };
 
 // What stays fixed during a solve: the face-down cards of each column.
@@ -104,7 +106,8 @@ struct Position {
 
 // A 128-bit digest of a position in which the order of the columns does not count (a column that still
 // holds face-down cards is told apart by them), so positions that differ only by swapped columns meet
-// in the transposition table.
+// in the transposition table. Nor does it count, in the two King runs of one colour, which of the twin
+// cards of each rank lies in which run (see KeyOf): those positions are won or lost alike.
 struct PositionKey {
     uint64_t Slot = 0;
     uint64_t Check = 0;

@@ -24,16 +24,34 @@ bool FitterHome(const Position& position, CardId card)
     return false;
 }
 
-// A move out of the talon is of use only to the move after it; in a winning line it can wait until just
-// before that one (see SolverOffers.cpp), so the search makes the two as one step and never enters the
-// position in between:
+// `step` moved cards between the two King runs of one colour, freeing a twin that can go home and
+// leaving it there (no safe move home after it): the move home may follow.
+std::optional<FollowUp> FreesTwinForHome(const Step& step, size_t stepCount, const Position& after)
+{
+    const Column& from = after.Columns[step.From];
+    const Column& to = after.Columns[step.To];
+    // Lifted off a card (not a King moved), so nothing was turned up: both columns were King runs before.
+    if (stepCount != 1 || step.Index == 0 || !from.IsKingRun() || !to.IsKingRun()
+        || IsRed(from.Cards[0]) != IsRed(to.Cards[0]) || !after.CanGoHome(from.Top()))
+        return std::nullopt;
+    return FollowUp{FollowUp::Kind::ForCardHome, 0, from.Top()};
+}
+
+// Some moves are of use only to the move after them; in a winning line they can wait until just before
+// that one (see SolverOffers.cpp), so the search makes the two as one step and never enters the
+// position in between. Moves out of the talon:
 // - a card put onto a column, for the card that will lie on it; not when a card that fits on it lies on
 //   its foundation, whose return may need the talon card laid out first;
 // - a card sent home (with no safe moves home after it), for the next card of its suit: that card going
 //   home, or a move lifting cards off it, which may be offered only once it can go home.
+// And one move from a column:
+// - cards moved off one twin onto the other in the two King runs of a colour, which leave a position
+//   that counts as the one before (see KeyOf), for the twin they free to go home.
 // Returns which moves may follow `step`, which led to `after`; none when `step` is not joined.
 std::optional<FollowUp> Joined(const Step& step, size_t stepCount, const Position& after)
 {
+    if (step.From < ColumnCount && step.To < ColumnCount)
+        return FreesTwinForHome(step, stepCount, after);
     if (step.From != TalonPlace)
         return std::nullopt;
     if (step.To != HomePlace)

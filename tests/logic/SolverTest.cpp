@@ -236,6 +236,31 @@ TEST(SolverTest, WinsWherePlacesMustBeMadeAheadOfTheCardsThatNeedThem)
     }
 }
 
+TEST(SolverTest, WinsWhereCardsMustMoveBetweenTwoKingRuns)
+{
+    // Positions that have both Kings of a colour at the bottom of a column each, or come to have them.
+    const struct {
+        const char* Why;
+        const char* Position;
+    } cases[] = {
+        {"Kings come to lie in columns of their own with runs on them: a run must move from one card onto"
+         " its twin for the card it lay on to go home",
+            "Foundation0: AC..JC; Foundation1: AS..8S; Foundation2: AD..7D; Foundation3: AH..7H;"
+            "Tableau0: 8D KC QH QD KD | KS; Tableau1: 8H TH JH | 9S; Tableau2: 9H JS 9D | TD; Hand: TS KH QS JD QC"},
+        {"the King of Diamonds, moved into an empty column with its Queen, turns up the King of Hearts,"
+         " which is to take the Queen of Clubs, not to go home",
+            "Foundation0: AC..TC; Foundation1: AS..TS; Foundation2: AD..QD; Foundation3: AH..QH;"
+            "Tableau0: KS; Tableau1: KC; Tableau2: JS JC | QC; Tableau3: KH | KD QS"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Why);
+        const GameState state = StateFromText(test.Position);
+        const SolverResult result = Solver::Solve(state);
+        EXPECT_EQ(result.Outcome, SolverOutcome::Solvable);
+        EXPECT_TRUE(result.Outcome != SolverOutcome::Solvable || ReplaysToWin(state, result.Moves));
+    }
+}
+
 TEST(SolverTest, ProvesLostPositionsLost)
 {
     const struct {
