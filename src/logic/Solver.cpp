@@ -86,7 +86,7 @@ SolverResult Solver::Solve(const GameState& state, const SolverOptions& options,
     Position root = capture.Captured->Start;
 
     std::vector<Step> opening;
-    SendSafeCardsHome(root, layout, opening);
+    SendCardsHome(root, layout, opening);
     if (root.IsWon() || FinishOpenGame(root, layout, opening))
         return Solved(state, opening, 0);
     SolverOutline outline(layout, root);

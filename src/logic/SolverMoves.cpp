@@ -5,8 +5,41 @@
 #include <optional>
 
 namespace klondike::solver {
+
+namespace {
+
+// The card under `card` on its foundation never has to come back: it is safe there.
+bool BelowStaysHome(const Position& position, CardId card)
+{
+    if (RankOf(card) == 0)
+        return true;
+    std::array<uint8_t, SuitCount> home = position.Home;
+    --home[static_cast<size_t>(SuitOf(card))];
+    return IsSafeToSendHome(home, MakeCard(RankOf(card) - 1, SuitOf(card)));
+}
+
+// The move home of `card`, the next card of its suit, when it lies in the talon or tops a column and
+// the rule allows it: `mayComeBack` lets through, besides the safe cards, those that could come back
+// from the foundation to where they lie or are needed (see SendCardsHome).
+std::optional<Step> StepHome(const Position& position, CardId card, bool mayComeBack)
+{
+    const bool safe = IsSafeToSendHome(position, card);
+    if (position.InTalon(card))
+        return safe || (mayComeBack && BelowStaysHome(position, card)) ? std::optional{Step{card, TalonPlace, 0, HomePlace}}
+                                                                        : std::nullopt;
+    for (uint8_t c = 0; c < ColumnCount; ++c) {
+        const Column& column = position.Columns[c];
+        if (column.Count > 0 && column.Top() == card) {
+            const bool onItsPlace = column.Count > 1;
+            return safe || (mayComeBack && onItsPlace) ? std::optional{Step{card, c, static_cast<uint8_t>(column.Count - 1), HomePlace}}
+                                                      : std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
 // Only the next card of each suit can go home, so those four are the only ones to look for.
-void SendSafeCardsHome(Position& position, const Layout& layout, std::vector<Step>& steps)
+void SendHome(Position& position, const Layout& layout, std::vector<Step>& steps, bool mayComeBack)
 {
     for (bool moved = true; moved;) {
         moved = false;
@@ -14,17 +47,7 @@ void SendSafeCardsHome(Position& position, const Layout& layout, std::vector<Ste
             if (position.Home[static_cast<size_t>(suit)] == RankCount)
                 continue;
             const CardId card = MakeCard(position.Home[static_cast<size_t>(suit)], suit);
-            if (!IsSafeToSendHome(position, card))
-                continue;
-            std::optional<Step> step;
-            if (position.InTalon(card))
-                step = Step{card, TalonPlace, 0, HomePlace};
-            for (uint8_t c = 0; c < ColumnCount && !step; ++c) {
-                const Column& column = position.Columns[c];
-                if (column.Count > 0 && column.Top() == card)
-                    step = Step{card, c, static_cast<uint8_t>(column.Count - 1), HomePlace};
-            }
-            if (step) {
+            if (const std::optional<Step> step = StepHome(position, card, mayComeBack)) {
                 position.Apply(*step, layout);
                 steps.push_back(*step);
                 moved = true;
@@ -33,17 +56,32 @@ void SendSafeCardsHome(Position& position, const Layout& layout, std::vector<Ste
     }
 }
 
-void SendSafeCardsHomeAfter(const Step& step, Position& position, const Layout& layout, std::vector<Step>& steps)
+} // namespace
+
+void SendSafeCardsHome(Position& position, const Layout& layout, std::vector<Step>& steps)
 {
-    if (step.From < ColumnCount && step.To != HomePlace) {
-        // The run it moved lay on top before and still cannot go home; only the card it uncovered might.
-        const Column& source = position.Columns[step.From];
-        if (source.Count == 0 || !IsSafeToSendHome(position, source.Top()))
-            return;
-    } else if (step.From == TalonPlace && step.To != HomePlace) {
-        return; // the card lay in the talon before, where it could not go home safely either
-    }
-    SendSafeCardsHome(position, layout, steps);
+    SendHome(position, layout, steps, false);
+}
+
+void SendCardsHome(Position& position, const Layout& layout, std::vector<Step>& steps)
+{
+    SendHome(position, layout, steps, true);
+}
+
+void SendCardsHomeAfter(const Step& step, Position& position, const Layout& layout, std::vector<Step>& steps)
+{
+    if (step.From == HomePlace)
+        return; // the card would go straight back: what it was taken back for comes first
+    SendCardsHome(position, layout, steps);
+}
+
+bool HasCardToSendHome(const Position& position)
+{
+    for (int32_t suit = 0; suit < SuitCount; ++suit)
+        if (position.Home[static_cast<size_t>(suit)] < RankCount
+            && StepHome(position, MakeCard(position.Home[static_cast<size_t>(suit)], suit), true))
+            return true;
+    return false;
 }
 
 // With nothing face down and every column a run, the lowest card not yet home is always a column's top

@@ -41,9 +41,24 @@ inline bool IsSafeToSendHome(const Position& position, CardId card) { return IsS
 // steps made.
 void SendSafeCardsHome(Position& position, const Layout& layout, std::vector<Step>& steps);
 
-// The same after `step`, made from a position where no card could safely go home: only the step can
-// have changed that, by moving a foundation or by uncovering a column's new top.
-void SendSafeCardsHomeAfter(const Step& step, Position& position, const Layout& layout, std::vector<Step>& steps);
+// The same, and also every column top lying on a card it fits, and every talon card whose foundation
+// top is safe there: sending it home never loses a win.
+// The position with the card home can do all that the other can: when a game from the other makes use
+// of the card (puts a card on it, moves it, moves the card under it with it, or takes back the card
+// below it on the foundation), the card is first brought back onto that same card, which is still a
+// top there; it is its foundation's top until then, since the higher cards of its suit go home only
+// after it. The same holds for a talon card, brought back to wherever the other game plays it, as
+// long as the card below it on the foundation never has to come back (it is safe there): the talon
+// card cannot go back to the talon to let that one out. So the search makes these moves at once and
+// spares the positions with the card still out.
+void SendCardsHome(Position& position, const Layout& layout, std::vector<Step>& steps);
+
+// SendCardsHome after `step`; nothing after a card taken back from its foundation, which would go
+// straight back: the move it was taken back for has to be made first.
+void SendCardsHomeAfter(const Step& step, Position& position, const Layout& layout, std::vector<Step>& steps);
+
+// SendCardsHome would send a card home from the position (one taken back, left where it was put).
+bool HasCardToSendHome(const Position& position);
 
 // With no face-down card left and every column a run descending in alternating colours, the game is
 // won by sending the lowest cards home one after another. Does that, appending the steps, and returns

@@ -102,11 +102,12 @@ SolverSearch::SolverSearch(const Layout& layout, SolverOutline& outline, SolverT
 SearchEnd SolverSearch::Run(const Position& start)
 {
     Position root = start;
-    // Each position the search makes has no card that may safely go home, as long as the start has
-    // none (SendSafeCardsHomeAfter); only then does a move back give the position before exactly.
+    // Each position the search makes has no card that SendCardsHome would send home, as long as the
+    // start has none, but for one taken back from its foundation; only then does a move back give the
+    // position before exactly.
     std::vector<Step> safeSteps;
     Position probe = start;
-    SendSafeCardsHome(probe, layout, safeSteps);
+    SendCardsHome(probe, layout, safeSteps);
     takesMovesBack = safeSteps.empty();
     const PositionKey rootKey = KeyOf(root);
     bool added = false;
@@ -190,6 +191,9 @@ bool SolverSearch::AddChildren(const Position& position, const CardPlaces& place
     else
         GenerateSteps(position, places, salt, moves);
     const size_t stepsBefore = joined.size();
+    // A card taken back and left where it was put goes home again after any move that leaves it there,
+    // so no move back gives this position.
+    const bool cardTakenBack = HasCardToSendHome(position);
     for (const Step& step : moves) {
         if (follow.What == FollowUp::Kind::ForCardHome && !UsesCardForHome(step, follow.Card, places))
             continue;
@@ -205,7 +209,7 @@ bool SolverSearch::AddChildren(const Position& position, const CardPlaces& place
         }
         joined.resize(stepsBefore);
         joined.push_back(step);
-        SendSafeCardsHomeAfter(step, child.Here, layout, joined);
+        SendCardsHomeAfter(step, child.Here, layout, joined);
         if (child.Here.IsWon() || FinishOpenGame(child.Here, layout, joined)) {
             path.insert(path.end(), joined.begin(), joined.end());
             return true;
@@ -225,7 +229,7 @@ bool SolverSearch::AddChildren(const Position& position, const CardPlaces& place
         }
         childSteps.insert(childSteps.end(), joined.begin(), joined.end());
         child.StepCount = static_cast<uint32_t>(joined.size());
-        child.HasBack = MoveBack(position, step, child.StepCount, child.Back);
+        child.HasBack = !cardTakenBack && MoveBack(position, step, child.StepCount, child.Back);
         child.Key = KeyOf(child.Here);
         table.Prefetch(child.Key);
     }

@@ -55,7 +55,7 @@ TEST(SolverPlacesTest, FollowingStepsGivesThePlacesWorkedOutAfresh)
         const solver::Layout& layout = capture.Captured->Fixed;
         solver::Position position = capture.Captured->Start;
         std::vector<solver::Step> steps;
-        solver::SendSafeCardsHome(position, layout, steps);
+        solver::SendCardsHome(position, layout, steps);
         solver::CardPlaces places(position, layout);
         for (int move = 0; move < 150; ++move) {
             std::vector<solver::Step> offered;
@@ -66,7 +66,7 @@ TEST(SolverPlacesTest, FollowingStepsGivesThePlacesWorkedOutAfresh)
             solver::Position after = position;
             ASSERT_TRUE(after.Apply(step, layout));
             steps = {step};
-            solver::SendSafeCardsHomeAfter(step, after, layout, steps);
+            solver::SendCardsHomeAfter(step, after, layout, steps);
             SCOPED_TRACE(testing::Message() << "move " << move << ", " << steps.size() << " steps");
             places.Follow(steps.data(), steps.size(), after, layout);
             const solver::CardPlaces fresh(after, layout);

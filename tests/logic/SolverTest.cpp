@@ -196,14 +196,26 @@ TEST(SolverTest, DrawsAndTurnsTheWasteToReachBuriedCards)
 
 TEST(SolverTest, WinsByTakingCardsBackFromTheFoundations)
 {
-    // The Ten of Diamonds needs a black Jack, and both lie on their foundations under a Queen and a
-    // King: the Clubs have to come back down, King first, for the Jack of Clubs to take the Ten.
-    const GameState state = StateFromText(
-        "Foundation0: AC..QC; Foundation1: AS..KS; Foundation2: AD..7D; Foundation3: AH..TH;"
-        "Tableau0: KD KC | 8D; Tableau1: JH QH | KH; Tableau2: 9D | TD; Hand: QD JD");
-    const SolverResult result = Solver::Solve(state);
-    ASSERT_EQ(result.Outcome, SolverOutcome::Solvable);
-    EXPECT_TRUE(ReplaysToWin(state, result.Moves));
+    const struct {
+        const char* Why;
+        const char* Position;
+    } cases[] = {
+        {"the Ten of Diamonds needs a black Jack, and both lie on their foundations under a Queen and a"
+         " King: the Clubs have to come back down, King first, for the Jack of Clubs to take the Ten",
+            "Foundation0: AC..QC; Foundation1: AS..KS; Foundation2: AD..7D; Foundation3: AH..TH;"
+            "Tableau0: KD KC | 8D; Tableau1: JH QH | KH; Tableau2: 9D | TD; Hand: QD JD"},
+        {"the Queen of Spades may go home from the talon but must not: the Jack of Spades has to come back"
+         " onto the Queen of Hearts for the Ten of Hearts, and the Queen would have nowhere to go back to",
+            "Foundation0: AC..QC; Foundation1: AS..JS; Foundation2: AD..TD; Foundation3: AH..8H;"
+            "Tableau0: 9H JH QD KS JD | TH; Tableau1: KH KD KC | QH; Hand: QS"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Why);
+        const GameState state = StateFromText(test.Position);
+        const SolverResult result = Solver::Solve(state);
+        EXPECT_EQ(result.Outcome, SolverOutcome::Solvable);
+        EXPECT_TRUE(result.Outcome != SolverOutcome::Solvable || ReplaysToWin(state, result.Moves));
+    }
 }
 
 TEST(SolverTest, WinsWherePlacesMustBeMadeAheadOfTheCardsThatNeedThem)
