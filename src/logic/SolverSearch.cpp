@@ -44,6 +44,10 @@ std::optional<FollowUp> FreesTwinForHome(const Step& step, size_t stepCount, con
 //   its foundation, whose return may need the talon card laid out first;
 // - a card sent home (with no safe moves home after it), for the next card of its suit: that card going
 //   home, or a move lifting cards off it, which may be offered only once it can go home.
+// A card taken back from its foundation, for a card put on it or for the card below it on the
+// foundation to come back in turn (SolverOffers.cpp); left alone, it would go home again with the next
+// move (SendCardsHomeAfter). Several cards taken back may all be for one move (the last of them to
+// take a card, the others to let it out or to be its place), so another one may follow too.
 // And one move from a column:
 // - cards moved off one twin onto the other in the two King runs of a colour, which leave a position
 //   that counts as the one before (see KeyOf), for the twin they free to go home.
@@ -52,6 +56,8 @@ std::optional<FollowUp> Joined(const Step& step, size_t stepCount, const Positio
 {
     if (step.From < ColumnCount && step.To < ColumnCount)
         return FreesTwinForHome(step, stepCount, after);
+    if (step.From == HomePlace)
+        return FollowUp{FollowUp::Kind::AfterReturn, step.To, 0};
     if (step.From != TalonPlace)
         return std::nullopt;
     if (step.To != HomePlace)
@@ -61,6 +67,10 @@ std::optional<FollowUp> Joined(const Step& step, size_t stepCount, const Positio
         return std::nullopt;
     return FollowUp{FollowUp::Kind::ForCardHome, 0, MakeCard(RankOf(step.Card) + 1, SuitOf(step.Card))};
 }
+
+// `step` may follow a card just taken back onto column `column` (see Joined): a move onto that card,
+// or another card taken back, which may be for the same move as this one.
+bool FollowsReturn(const Step& step, uint8_t column) { return step.To == column || step.From == HomePlace; }
 
 // `step` makes use of the card `card` now lying free for its foundation (see Joined).
 bool UsesCardForHome(const Step& step, CardId card, const CardPlaces& places)
@@ -196,6 +206,8 @@ bool SolverSearch::AddChildren(const Position& position, const CardPlaces& place
     const bool cardTakenBack = HasCardToSendHome(position);
     for (const Step& step : moves) {
         if (follow.What == FollowUp::Kind::ForCardHome && !UsesCardForHome(step, follow.Card, places))
+            continue;
+        if (follow.What == FollowUp::Kind::AfterReturn && !FollowsReturn(step, follow.Column))
             continue;
         if (back != nullptr && IsMove(step, *back)) {
             backOffered = true;

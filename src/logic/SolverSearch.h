@@ -32,9 +32,9 @@ enum class SearchEnd {
 // Which moves a position of the search may be left by: any, or only those that make use of the move
 // that led to it, when that move is of use to them alone (see Joined in SolverSearch.cpp).
 struct FollowUp {
-    enum class Kind : uint8_t { Any, OntoColumn, ForCardHome };
+    enum class Kind : uint8_t { Any, OntoColumn, ForCardHome, AfterReturn };
     Kind What = Kind::Any;
-    uint8_t Column = 0; // OntoColumn: the column a talon card was put on
+    uint8_t Column = 0; // OntoColumn, AfterReturn: the column the card was put on
     CardId Card = 0;    // ForCardHome: the card that the foundation now waits for
 };
 

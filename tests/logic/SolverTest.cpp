@@ -208,6 +208,14 @@ TEST(SolverTest, WinsByTakingCardsBackFromTheFoundations)
          " onto the Queen of Hearts for the Ten of Hearts, and the Queen would have nowhere to go back to",
             "Foundation0: AC..QC; Foundation1: AS..JS; Foundation2: AD..TD; Foundation3: AH..8H;"
             "Tableau0: 9H JH QD KS JD | TH; Tableau1: KH KD KC | QH; Hand: QS"},
+        {"the Jack of Diamonds needs the Queen of Spades from under its King: the Kings of Hearts and Spades"
+         " come back, and only then the Queen onto the King of Hearts, taken back for it first",
+            "Foundation0: AC..9C; Foundation1: AS..KS; Foundation2: AD..7D; Foundation3: AH..KH;"
+            "Tableau0: QD KD KC 9D TC | JD; Tableau1: TD QC 8D | JC"},
+        {"the Ten of Spades needs a red Jack: two Kings come back, then a black Queen onto one and a red"
+         " Queen onto the other, then a red Jack",
+            "Foundation0: AC..KC; Foundation1: AS..8S; Foundation2: AD..QD; Foundation3: AH..KH;"
+            "Tableau0: KS KD 9S QS JS | TS"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.Why);
