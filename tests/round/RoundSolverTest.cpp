@@ -53,7 +53,7 @@ constexpr const char* AutoCompletePosition = "Foundation0: AC..5C; Foundation1: 
                                              "Tableau1: KH QC JH TC 9H 8C 7H 6C; Tableau2: KS QD JS TD 9S 8D 7S 6D;"
                                              "Tableau3: KD QS JD TS 9D 8S 7D 6S";
 
-// A winnable deal the solver proves in some ten thousand positions (some milliseconds, far more than the
+// A winnable deal the solver proves in a few thousand positions (some milliseconds, far more than the
 // steps from handing a position over to a hint, far less than a hint's wait), and whose first move by
 // the solver is not GameHints' first.
 constexpr uint64_t QuickSolveSeed = 23;
