@@ -346,8 +346,8 @@ void AddMovesHome(const Position& position, const Judge& judge, StepList& list)
 }
 
 // Moves onto column `to`: onto its top only the two cards that fit it can go, into the first empty
-// column only the Kings.
-void AddMovesOnto(uint8_t to, const Position& position, const Judge& judge, StepList& list)
+// column only the Kings. With `fromHomeOnly`, only those of foundation cards.
+void AddMovesOnto(uint8_t to, const Position& position, const Judge& judge, StepList& list, bool fromHomeOnly = false)
 {
     const Column& target = position.Columns[to];
     std::array<CardId, SuitCount> comers;
@@ -364,6 +364,8 @@ void AddMovesOnto(uint8_t to, const Position& position, const Judge& judge, Step
     const int32_t emptiesAfter = judge.EmptyCount - (target.IsEmpty() ? 1 : 0);
     for (size_t k = 0; k < comerCount; ++k) {
         const CardId card = comers[k];
+        if (fromHomeOnly && judge.KindOf(card) != Where::Home)
+            continue;
         switch (judge.KindOf(card)) {
         case Where::Column: {
             const uint8_t c = judge.ColumnOf(card);
@@ -407,6 +409,16 @@ void GenerateSteps(const Position& position, const CardPlaces& places, uint64_t 
     AddMovesHome(position, judge, list);
     for (uint8_t to = 0; to < ColumnCount; ++to)
         AddMovesOnto(to, position, judge, list);
+    list.AppendSortedTo(steps);
+}
+
+void GenerateStepsOntoOrFromHome(uint8_t column, const Position& position, const CardPlaces& places, uint64_t salt,
+    std::vector<Step>& steps)
+{
+    const Judge judge(position, places);
+    StepList list(salt);
+    for (uint8_t to = 0; to < ColumnCount; ++to)
+        AddMovesOnto(to, position, judge, list, to != column);
     list.AppendSortedTo(steps);
 }
 

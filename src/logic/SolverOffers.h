@@ -19,5 +19,8 @@ void GenerateSteps(const Position& position, const CardPlaces& places, uint64_t 
 // The same, only the moves onto column `column`.
 void GenerateStepsOnto(uint8_t column, const Position& position, const CardPlaces& places, uint64_t salt,
     std::vector<Step>& steps);
+// The same, only the moves onto column `column` and those of foundation cards back onto any column.
+void GenerateStepsOntoOrFromHome(uint8_t column, const Position& position, const CardPlaces& places, uint64_t salt,
+    std::vector<Step>& steps);
 
 } // namespace klondike::solver

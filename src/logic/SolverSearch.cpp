@@ -47,7 +47,8 @@ std::optional<FollowUp> FreesTwinForHome(const Step& step, size_t stepCount, con
 // A card taken back from its foundation, for a card put on it or for the card below it on the
 // foundation to come back in turn (SolverOffers.cpp); left alone, it would go home again with the next
 // move (SendCardsHomeAfter). Several cards taken back may all be for one move (the last of them to
-// take a card, the others to let it out or to be its place), so another one may follow too.
+// take a card, the others to let it out or to be its place), so another one may follow too (see
+// FollowsReturn).
 // And one move from a column:
 // - cards moved off one twin onto the other in the two King runs of a colour, which leave a position
 //   that counts as the one before (see KeyOf), for the twin they free to go home.
@@ -57,7 +58,7 @@ std::optional<FollowUp> Joined(const Step& step, size_t stepCount, const Positio
     if (step.From < ColumnCount && step.To < ColumnCount)
         return FreesTwinForHome(step, stepCount, after);
     if (step.From == HomePlace)
-        return FollowUp{FollowUp::Kind::AfterReturn, step.To, 0};
+        return FollowUp{FollowUp::Kind::AfterReturn, step.To, step.Card};
     if (step.From != TalonPlace)
         return std::nullopt;
     if (step.To != HomePlace)
@@ -68,9 +69,14 @@ std::optional<FollowUp> Joined(const Step& step, size_t stepCount, const Positio
     return FollowUp{FollowUp::Kind::ForCardHome, 0, MakeCard(RankOf(step.Card) + 1, SuitOf(step.Card))};
 }
 
-// `step` may follow a card just taken back onto column `column` (see Joined): a move onto that card,
-// or another card taken back, which may be for the same move as this one.
-bool FollowsReturn(const Step& step, uint8_t column) { return step.To == column || step.From == HomePlace; }
+// `step` may follow the card `returned`, just taken back onto column `column` (see Joined): a move onto
+// that card, or another card taken back for the same move. Each of the cards taken back for one move
+// is for a card of a lower rank (put on it, or coming back from under it), down to the one the move
+// is onto; so they can come back from the highest down, and one order (by rank, then suit) is enough.
+bool FollowsReturn(const Step& step, CardId returned, uint8_t column)
+{
+    return step.To == column || (step.From == HomePlace && step.Card < returned);
+}
 
 // `step` makes use of the card `card` now lying free for its foundation (see Joined).
 bool UsesCardForHome(const Step& step, CardId card, const CardPlaces& places)
@@ -198,6 +204,8 @@ bool SolverSearch::AddChildren(const Position& position, const CardPlaces& place
     moves.clear();
     if (follow.What == FollowUp::Kind::OntoColumn)
         GenerateStepsOnto(follow.Column, position, places, salt, moves);
+    else if (follow.What == FollowUp::Kind::AfterReturn)
+        GenerateStepsOntoOrFromHome(follow.Column, position, places, salt, moves);
     else
         GenerateSteps(position, places, salt, moves);
     const size_t stepsBefore = joined.size();
@@ -207,7 +215,7 @@ bool SolverSearch::AddChildren(const Position& position, const CardPlaces& place
     for (const Step& step : moves) {
         if (follow.What == FollowUp::Kind::ForCardHome && !UsesCardForHome(step, follow.Card, places))
             continue;
-        if (follow.What == FollowUp::Kind::AfterReturn && !FollowsReturn(step, follow.Column))
+        if (follow.What == FollowUp::Kind::AfterReturn && !FollowsReturn(step, follow.Card, follow.Column))
             continue;
         if (back != nullptr && IsMove(step, *back)) {
             backOffered = true;

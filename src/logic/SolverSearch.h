@@ -35,7 +35,7 @@ struct FollowUp {
     enum class Kind : uint8_t { Any, OntoColumn, ForCardHome, AfterReturn };
     Kind What = Kind::Any;
     uint8_t Column = 0; // OntoColumn, AfterReturn: the column the card was put on
-    CardId Card = 0;    // ForCardHome: the card that the foundation now waits for
+    CardId Card = 0;    // ForCardHome: the card that the foundation now waits for; AfterReturn: the card taken back
 };
 
 class SolverSearch {
