@@ -19,8 +19,8 @@ using klondike::SolverOutcome;
 namespace {
 
 // The seeds were picked by solving the first deal of seeds 1 to 400.
-constexpr uint64_t TypicalSeed = 9;   // won after about 20 positions
-constexpr uint64_t HardWinSeed = 342; // won after about 17,000 positions, in the eleventh search
+constexpr uint64_t TypicalSeed = 9;    // won after about 20 positions
+constexpr uint64_t HardWinSeed = 342;  // won after about 17,000 positions, in the eleventh search
 constexpr uint64_t HardLossSeed = 332; // proven lost after about 430,000 positions
 
 GameState FirstDeal(uint64_t seed)
