@@ -24,16 +24,19 @@ bool BelowStaysHome(const Position& position, CardId card)
 std::optional<Step> StepHome(const Position& position, CardId card, bool mayComeBack)
 {
     const bool safe = IsSafeToSendHome(position, card);
-    if (position.InTalon(card))
-        return safe || (mayComeBack && BelowStaysHome(position, card)) ? std::optional{Step{card, TalonPlace, 0, HomePlace}}
-                                                                        : std::nullopt;
+    if (position.InTalon(card)) {
+        if (safe || (mayComeBack && BelowStaysHome(position, card)))
+            return Step{card, TalonPlace, 0, HomePlace};
+        return std::nullopt;
+    }
     for (uint8_t c = 0; c < ColumnCount; ++c) {
         const Column& column = position.Columns[c];
-        if (column.Count > 0 && column.Top() == card) {
-            const bool onItsPlace = column.Count > 1;
-            return safe || (mayComeBack && onItsPlace) ? std::optional{Step{card, c, static_cast<uint8_t>(column.Count - 1), HomePlace}}
-                                                      : std::nullopt;
-        }
+        if (column.Count == 0 || column.Top() != card)
+            continue;
+        const bool onItsPlace = column.Count > 1 && FitsOn(column.Cards[column.Count - 2u], card);
+        if (safe || (mayComeBack && onItsPlace))
+            return Step{card, c, static_cast<uint8_t>(column.Count - 1), HomePlace};
+        return std::nullopt;
     }
     return std::nullopt;
 }

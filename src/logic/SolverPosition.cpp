@@ -123,7 +123,8 @@ uint64_t KingRunsDigest(const Column& one, const Column& other)
 {
     const Column& longer = one.Count >= other.Count ? one : other;
     const int32_t shared = std::min(one.Count, other.Count);
-    uint64_t digest = Mix(0x9E3779B97F4A7C15ull ^ (uint64_t{IsRed(one.Cards[0])} << 16 | static_cast<uint64_t>(shared) << 8));
+    const uint64_t colour = IsRed(one.Cards[0]) ? 1 : 0;
+    uint64_t digest = Mix(0x9E3779B97F4A7C15ull ^ (colour << 16 | static_cast<uint64_t>(shared) << 8));
     for (int32_t i = shared; i < longer.Count; ++i)
         digest = Mix(digest ^ longer.Cards[static_cast<size_t>(i)]);
     return digest;

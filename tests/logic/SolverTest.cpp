@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <random>
 #include <stop_token>
@@ -40,6 +41,23 @@ SolverResult SolveWithin(const GameState& state, int64_t nodes)
     SolverOptions options;
     options.NodeLimit = nodes;
     return Solver::Solve(state, options);
+}
+
+// Positions the solver must win, each with what makes it hard.
+struct WinnablePosition {
+    const char* Why;
+    const char* Position;
+};
+
+void ExpectEachWon(std::initializer_list<WinnablePosition> positions)
+{
+    for (const WinnablePosition& test : positions) {
+        SCOPED_TRACE(test.Why);
+        const GameState state = StateFromText(test.Position);
+        const SolverResult result = Solver::Solve(state);
+        EXPECT_EQ(result.Outcome, SolverOutcome::Solvable);
+        EXPECT_TRUE(result.Outcome != SolverOutcome::Solvable || ReplaysToWin(state, result.Moves));
+    }
 }
 
 // A small end game: each suit home up to a random rank, the other cards dealt at random into two or
@@ -196,10 +214,7 @@ TEST(SolverTest, DrawsAndTurnsTheWasteToReachBuriedCards)
 
 TEST(SolverTest, WinsByTakingCardsBackFromTheFoundations)
 {
-    const struct {
-        const char* Why;
-        const char* Position;
-    } cases[] = {
+    ExpectEachWon({
         {"the Ten of Diamonds needs a black Jack, and both lie on their foundations under a Queen and a"
          " King: the Clubs have to come back down, King first, for the Jack of Clubs to take the Ten",
             "Foundation0: AC..QC; Foundation1: AS..KS; Foundation2: AD..7D; Foundation3: AH..TH;"
@@ -216,24 +231,14 @@ TEST(SolverTest, WinsByTakingCardsBackFromTheFoundations)
          " Queen onto the other, then a red Jack",
             "Foundation0: AC..KC; Foundation1: AS..8S; Foundation2: AD..QD; Foundation3: AH..KH;"
             "Tableau0: KS KD 9S QS JS | TS"},
-    };
-    for (const auto& test : cases) {
-        SCOPED_TRACE(test.Why);
-        const GameState state = StateFromText(test.Position);
-        const SolverResult result = Solver::Solve(state);
-        EXPECT_EQ(result.Outcome, SolverOutcome::Solvable);
-        EXPECT_TRUE(result.Outcome != SolverOutcome::Solvable || ReplaysToWin(state, result.Moves));
-    }
+    });
 }
 
 TEST(SolverTest, WinsWherePlacesMustBeMadeAheadOfTheCardsThatNeedThem)
 {
     // Each of these is won only by a move whose use comes several moves later, after other moves that
     // make a place for it or free the card that needs it.
-    const struct {
-        const char* Why;
-        const char* Position;
-    } cases[] = {
+    ExpectEachWon({
         {"the Ten of Spades, two below the top of its foundation, must come back for the Nine of Diamonds:"
          " Queen, Jack and Ten come back in turn, each onto a place made for it from the talon",
             "Foundation0: AC..6C; Foundation1: AS..QS; Foundation2: AD..6D; Foundation3: AH..7H;"
@@ -246,23 +251,13 @@ TEST(SolverTest, WinsWherePlacesMustBeMadeAheadOfTheCardsThatNeedThem)
          " Diamonds from the talon must be laid out before the Eight of Clubs can leave its Queen",
             "Foundation0: AC..6C; Foundation1: AS..JS; Foundation2: AD..6D; Foundation3: AH..QH;"
             "Tableau0: 8D KC 7D KH KD | QC; Tableau1: TC KS | JD; Tableau2: QS 9C 7C QD | 8C; Hand: TD JC 9D"},
-    };
-    for (const auto& test : cases) {
-        SCOPED_TRACE(test.Why);
-        const GameState state = StateFromText(test.Position);
-        const SolverResult result = Solver::Solve(state);
-        EXPECT_EQ(result.Outcome, SolverOutcome::Solvable);
-        EXPECT_TRUE(result.Outcome != SolverOutcome::Solvable || ReplaysToWin(state, result.Moves));
-    }
+    });
 }
 
 TEST(SolverTest, WinsWhereCardsMustMoveBetweenTwoKingRuns)
 {
     // Positions that have both Kings of a colour at the bottom of a column each, or come to have them.
-    const struct {
-        const char* Why;
-        const char* Position;
-    } cases[] = {
+    ExpectEachWon({
         {"Kings come to lie in columns of their own with runs on them: a run must move from one card onto"
          " its twin for the card it lay on to go home",
             "Foundation0: AC..JC; Foundation1: AS..8S; Foundation2: AD..7D; Foundation3: AH..7H;"
@@ -271,14 +266,7 @@ TEST(SolverTest, WinsWhereCardsMustMoveBetweenTwoKingRuns)
          " which is to take the Queen of Clubs, not to go home",
             "Foundation0: AC..TC; Foundation1: AS..TS; Foundation2: AD..QD; Foundation3: AH..QH;"
             "Tableau0: KS; Tableau1: KC; Tableau2: JS JC | QC; Tableau3: KH | KD QS"},
-    };
-    for (const auto& test : cases) {
-        SCOPED_TRACE(test.Why);
-        const GameState state = StateFromText(test.Position);
-        const SolverResult result = Solver::Solve(state);
-        EXPECT_EQ(result.Outcome, SolverOutcome::Solvable);
-        EXPECT_TRUE(result.Outcome != SolverOutcome::Solvable || ReplaysToWin(state, result.Moves));
-    }
+    });
 }
 
 TEST(SolverTest, ProvesLostPositionsLost)
