@@ -18,41 +18,43 @@ bool BelowStaysHome(const Position& position, CardId card)
     return IsSafeToSendHome(home, MakeCard(RankOf(card) - 1, SuitOf(card)));
 }
 
-// The move home of `card`, the next card of its suit, when it lies in the talon or tops a column and
-// the rule allows it: `mayComeBack` lets through, besides the safe cards, those that could come back
-// from the foundation to where they lie or are needed (see SendCardsHome).
-std::optional<Step> StepHome(const Position& position, CardId card, bool mayComeBack)
+// A card that can go to its foundation may go there: when it is safe, or `mayComeBack` and it could
+// come back from there to where it lies or is needed (see SendCardsHome).
+bool MayGoHomeFromTalon(const Position& position, CardId card, bool mayComeBack)
 {
-    const bool safe = IsSafeToSendHome(position, card);
-    if (position.InTalon(card)) {
-        if (safe || (mayComeBack && BelowStaysHome(position, card)))
-            return Step{card, TalonPlace, 0, HomePlace};
-        return std::nullopt;
-    }
-    for (uint8_t c = 0; c < ColumnCount; ++c) {
-        const Column& column = position.Columns[c];
-        if (column.Count == 0 || column.Top() != card)
-            continue;
-        const bool onItsPlace = column.Count > 1 && FitsOn(column.Cards[column.Count - 2u], card);
-        if (safe || (mayComeBack && onItsPlace))
-            return Step{card, c, static_cast<uint8_t>(column.Count - 1), HomePlace};
-        return std::nullopt;
-    }
-    return std::nullopt;
+    return IsSafeToSendHome(position, card) || (mayComeBack && BelowStaysHome(position, card));
 }
 
-// Only the next card of each suit can go home, so those four are the only ones to look for.
+bool MayGoHomeFromColumn(const Position& position, const Column& column, bool mayComeBack)
+{
+    const CardId card = column.Top();
+    const bool onItsPlace = column.Count > 1 && FitsOn(column.Cards[column.Count - 2u], card);
+    return IsSafeToSendHome(position, card) || (mayComeBack && onItsPlace);
+}
+
+// Sends home, over and over, the column tops and talon cards that may go there. The cards that may go
+// only grow in number as others go, so the order does not change where this ends.
 void SendHome(Position& position, const Layout& layout, std::vector<Step>& steps, bool mayComeBack)
 {
     for (bool moved = true; moved;) {
         moved = false;
+        for (uint8_t c = 0; c < ColumnCount; ++c) {
+            const Column& column = position.Columns[c];
+            while (column.Count > 0 && position.CanGoHome(column.Top())
+                && MayGoHomeFromColumn(position, column, mayComeBack)) {
+                const Step step{column.Top(), c, static_cast<uint8_t>(column.Count - 1), HomePlace};
+                position.Apply(step, layout);
+                steps.push_back(step);
+                moved = true;
+            }
+        }
         for (int32_t suit = 0; suit < SuitCount; ++suit) {
-            if (position.Home[static_cast<size_t>(suit)] == RankCount)
-                continue;
-            const CardId card = MakeCard(position.Home[static_cast<size_t>(suit)], suit);
-            if (const std::optional<Step> step = StepHome(position, card, mayComeBack)) {
-                position.Apply(*step, layout);
-                steps.push_back(*step);
+            const uint8_t home = position.Home[static_cast<size_t>(suit)];
+            const CardId card = MakeCard(home, suit);
+            if (home < RankCount && position.InTalon(card) && MayGoHomeFromTalon(position, card, mayComeBack)) {
+                const Step step{card, TalonPlace, 0, HomePlace};
+                position.Apply(step, layout);
+                steps.push_back(step);
                 moved = true;
             }
         }
@@ -80,10 +82,15 @@ void SendCardsHomeAfter(const Step& step, Position& position, const Layout& layo
 
 bool HasCardToSendHome(const Position& position)
 {
-    for (int32_t suit = 0; suit < SuitCount; ++suit)
-        if (position.Home[static_cast<size_t>(suit)] < RankCount
-            && StepHome(position, MakeCard(position.Home[static_cast<size_t>(suit)], suit), true))
+    for (const Column& column : position.Columns)
+        if (column.Count > 0 && position.CanGoHome(column.Top()) && MayGoHomeFromColumn(position, column, true))
             return true;
+    for (int32_t suit = 0; suit < SuitCount; ++suit) {
+        const uint8_t home = position.Home[static_cast<size_t>(suit)];
+        const CardId card = MakeCard(home, suit);
+        if (home < RankCount && position.InTalon(card) && MayGoHomeFromTalon(position, card, true))
+            return true;
+    }
     return false;
 }
 
