@@ -5,7 +5,6 @@
 #include "logic/SolverReach.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace klondike::solver {
 
@@ -26,15 +25,16 @@ bool FitterHome(const Position& position, CardId card)
 
 // `step` moved cards between the two King runs of one colour, freeing a twin that can go home and
 // leaving it there (no safe move home after it): the move home may follow.
-std::optional<FollowUp> FreesTwinForHome(const Step& step, size_t stepCount, const Position& after)
+bool FreesTwinForHome(const Step& step, size_t stepCount, const Position& after, FollowUp& follow)
 {
     const Column& from = after.Columns[step.From];
     const Column& to = after.Columns[step.To];
     // Lifted off a card (not a King moved), so nothing was turned up: both columns were King runs before.
     if (stepCount != 1 || step.Index == 0 || !from.IsKingRun() || !to.IsKingRun()
         || IsRed(from.Cards[0]) != IsRed(to.Cards[0]) || !after.CanGoHome(from.Top()))
-        return std::nullopt;
-    return FollowUp{FollowUp::Kind::ForCardHome, 0, from.Top()};
+        return false;
+    follow = FollowUp{FollowUp::Kind::ForCardHome, 0, from.Top()};
+    return true;
 }
 
 // Some moves are of use only to the move after them; in a winning line they can wait until just before
@@ -52,21 +52,29 @@ std::optional<FollowUp> FreesTwinForHome(const Step& step, size_t stepCount, con
 // And one move from a column:
 // - cards moved off one twin onto the other in the two King runs of a colour, which leave a position
 //   that counts as the one before (see KeyOf), for the twin they free to go home.
-// Returns which moves may follow `step`, which led to `after`; none when `step` is not joined.
-std::optional<FollowUp> Joined(const Step& step, size_t stepCount, const Position& after)
+// Sets `follow` to which moves may follow `step`, which led to `after`; false when `step` is not joined.
+// (An out parameter rather than an optional: the optional's bytes, stored one by one and read back as
+// one word, stall the caller on every move.)
+bool Joined(const Step& step, size_t stepCount, const Position& after, FollowUp& follow)
 {
     if (step.From < ColumnCount && step.To < ColumnCount)
-        return FreesTwinForHome(step, stepCount, after);
-    if (step.From == HomePlace)
-        return FollowUp{FollowUp::Kind::AfterReturn, step.To, step.Card};
+        return FreesTwinForHome(step, stepCount, after, follow);
+    if (step.From == HomePlace) {
+        follow = FollowUp{FollowUp::Kind::AfterReturn, step.To, step.Card};
+        return true;
+    }
     if (step.From != TalonPlace)
-        return std::nullopt;
-    if (step.To != HomePlace)
-        return FitterHome(after, step.Card) ? std::nullopt
-                                            : std::optional{FollowUp{FollowUp::Kind::OntoColumn, step.To, 0}};
+        return false;
+    if (step.To != HomePlace) {
+        if (FitterHome(after, step.Card))
+            return false;
+        follow = FollowUp{FollowUp::Kind::OntoColumn, step.To, 0};
+        return true;
+    }
     if (stepCount != 1 || RankOf(step.Card) == KingRank)
-        return std::nullopt;
-    return FollowUp{FollowUp::Kind::ForCardHome, 0, MakeCard(RankOf(step.Card) + 1, SuitOf(step.Card))};
+        return false;
+    follow = FollowUp{FollowUp::Kind::ForCardHome, 0, MakeCard(RankOf(step.Card) + 1, SuitOf(step.Card))};
+    return true;
 }
 
 // `step` may follow the card `returned`, just taken back onto column `column` (see Joined): a move onto
@@ -234,16 +242,14 @@ bool SolverSearch::AddChildren(const Position& position, const CardPlaces& place
             path.insert(path.end(), joined.begin(), joined.end());
             return true;
         }
-        const std::optional<FollowUp> next = chain + 1 < offered.size()
-            ? Joined(step, joined.size() - stepsBefore, child.Here)
-            : std::nullopt;
-        if (next) {
+        FollowUp next;
+        if (chain + 1 < offered.size() && Joined(step, joined.size() - stepsBefore, child.Here, next)) {
             const Position here = child.Here;
             children.pop_back();
             CardPlaces herePlaces = places;
             herePlaces.Follow(joined.data() + stepsBefore, joined.size() - stepsBefore, here, layout);
             bool unused = false;
-            if (AddChildren(here, herePlaces, *next, chain + 1, nullptr, unused))
+            if (AddChildren(here, herePlaces, next, chain + 1, nullptr, unused))
                 return true;
             continue;
         }
