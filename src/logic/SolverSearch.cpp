@@ -138,9 +138,8 @@ SearchEnd SolverSearch::Run(const Position& start)
     uint32_t& rootMark = table.Find(rootKey, Unsearched, added);
     if (rootMark == Lost)
         return SearchEnd::Exhausted;
-    rootMark = nextNumber;
     nodes = 1;
-    if (Enter(root, CardPlaces(root, layout), rootKey, nextNumber++, nullptr))
+    if (Enter(root, CardPlaces(root, layout), rootKey, rootMark, nullptr))
         return SearchEnd::Won;
 
     while (!frames.empty()) {
@@ -172,23 +171,25 @@ SearchEnd SolverSearch::Run(const Position& start)
             mark = Lost;
             continue;
         }
-        mark = nextNumber;
         path.resize(frame.PathLength);
         path.insert(path.end(), childSteps.begin() + child.FirstStep, childSteps.begin() + child.FirstStep + child.StepCount);
         // Enter grows `children`, so the child is copied out first.
         const Position here = child.Here;
         const PositionKey key = child.Key;
         const Step back = child.Back;
-        if (Enter(here, places, key, nextNumber++, child.HasBack && takesMovesBack ? &back : nullptr))
+        if (Enter(here, places, key, mark, child.HasBack && takesMovesBack ? &back : nullptr))
             return SearchEnd::Won;
     }
     return SearchEnd::Exhausted;
 }
 
-bool SolverSearch::Enter(const Position& position, const CardPlaces& places, const PositionKey& key, uint32_t number,
+bool SolverSearch::Enter(const Position& position, const CardPlaces& places, const PositionKey& key, uint32_t& mark,
     const Step* back)
 {
-    Frame frame{children.size(), children.size(), children.size(), childSteps.size(), path.size(), group.size(), number, number};
+    const uint32_t number = nextNumber++;
+    mark = number;
+    group.push_back(GroupMember{key, &mark, table.Growths()});
+    Frame frame{children.size(), children.size(), children.size(), childSteps.size(), path.size(), group.size() - 1, number, number};
     joined.clear();
     bool backOffered = false;
     if (AddChildren(position, places, FollowUp{}, 0, back, backOffered))
@@ -201,7 +202,6 @@ bool SolverSearch::Enter(const Position& position, const CardPlaces& places, con
     frame.EndChild = children.size();
     frames.push_back(frame);
     framePlaces.push_back(places);
-    group.push_back(key);
     return false;
 }
 
@@ -269,8 +269,13 @@ void SolverSearch::Leave()
     const uint32_t lowest = frame.Lowest;
     if (lowest == frame.Number) {
         bool added = false;
-        for (size_t i = frame.GroupStart; i < group.size(); ++i)
-            table.Find(group[i], Lost, added) = Lost;
+        for (size_t i = frame.GroupStart; i < group.size(); ++i) {
+            const GroupMember& member = group[i];
+            if (member.Growths == table.Growths())
+                *member.Mark = Lost;
+            else
+                table.Find(member.Key, Lost, added) = Lost;
+        }
         group.resize(frame.GroupStart);
     }
     children.erase(children.begin() + static_cast<std::ptrdiff_t>(frame.FirstChild), children.end());

@@ -89,8 +89,9 @@ private:
 
     // Makes the position's frame with all its children, their table entries already being fetched
     // (so the waits for memory overlap). True when one of the children is won: the path then ends
-    // there. `back`, when given, is the move back to the innermost frame's position.
-    bool Enter(const Position& position, const CardPlaces& places, const PositionKey& key, uint32_t number,
+    // there. `back`, when given, is the move back to the innermost frame's position. `mark`, the
+    // position's mark in the table, gets the next number.
+    bool Enter(const Position& position, const CardPlaces& places, const PositionKey& key, uint32_t& mark,
         const Step* back);
     // Adds the children reached by the moves of `position` that `follow` lets through; a move that is
     // of use only to the next one is joined with it (`chain` of them so far). The steps of `joined`
@@ -119,7 +120,15 @@ private:
     std::array<std::vector<Step>, RankCount> offered;
     std::vector<Step> joined;
     std::vector<Step> path;
-    std::vector<PositionKey> group; // positions entered and not yet settled, in the order entered
+    // A position entered and not yet settled, and where its mark lies in the table: marking it lost
+    // there is then a store alone, without waiting for the entry to be read again (most of them have
+    // long left the cache by then), unless the table has grown since and moved it.
+    struct GroupMember {
+        PositionKey Key;
+        uint32_t* Mark = nullptr;
+        uint64_t Growths = 0; // the table's when Mark was taken
+    };
+    std::vector<GroupMember> group; // in the order entered
     int64_t nodes = 0;
     bool exact = true;
     // A move straight back to the innermost frame's position is known to lead there without being made.

@@ -61,6 +61,7 @@ void SolverTable::Grow()
     old.swap(slots);
     const size_t oldCapacity = capacity;
     capacity *= 2;
+    ++growths;
     const size_t mask = capacity - 1;
     for (size_t k = 0; k < oldCapacity; ++k) {
         const Entry& entry = old[k];

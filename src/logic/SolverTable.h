@@ -17,7 +17,8 @@ public:
     SolverTable();
 
     // The mark of the key's entry. A key not there yet is added with the mark `fresh`; `added` tells
-    // which. The reference holds until the next call.
+    // which. The reference holds until the table grows (Growths() changes): entries stay where they
+    // are until then.
     uint32_t& Find(const PositionKey& key, uint32_t fresh, bool& added);
     // Adds the key; false when it was there already.
     bool Insert(const PositionKey& key)
@@ -29,6 +30,8 @@ public:
     // Starts fetching the memory that Find(key) will read.
     void Prefetch(const PositionKey& key) const { __builtin_prefetch(&slots[key.Slot & (capacity - 1)]); }
     size_t Size() const { return size; }
+    // How often the table has grown, moving its entries.
+    uint64_t Growths() const { return growths; }
 
 private:
     // The whole 64-bit slot half of the key and 32 bits of its check half are kept: 96 bits in all.
@@ -52,6 +55,7 @@ private:
     Entries slots;
     size_t capacity = 0;
     size_t size = 0;
+    uint64_t growths = 0;
 };
 
 } // namespace klondike::solver
