@@ -68,7 +68,10 @@ constexpr size_t MaxCandidates = DeckSize * 4;
 
 class StepList {
 public:
-    explicit StepList(uint64_t salt) : salt(salt) {}
+    StepList(uint64_t salt, const StepsKept& kept) : kept(kept), salt(salt) {}
+
+    // Whether the list keeps `step` at all; asked before the move is judged, which costs far more.
+    bool Keeps(const Step& step) const { return kept.Keeps(step); }
 
     void Add(int32_t group, int32_t within, const Step& step)
     {
@@ -101,6 +104,7 @@ private:
         return static_cast<int32_t>((z ^ (z >> 31)) & 63);
     }
 
+    StepsKept kept;
     uint64_t salt;
     std::array<Candidate, MaxCandidates> candidates;
     size_t count = 0;
@@ -319,8 +323,9 @@ void AddMovesHome(const Position& position, const Judge& judge, StepList& list)
             continue;
         const CardId card = MakeCard(home, suit);
         if (judge.KindOf(card) == Where::Talon) {
-            if (judge.NextFree(card, card))
-                list.Add(HomeFromTalon, 0, Step{card, TalonPlace, 0, HomePlace});
+            const Step step{card, TalonPlace, 0, HomePlace};
+            if (list.Keeps(step) && judge.NextFree(card, card))
+                list.Add(HomeFromTalon, 0, step);
             continue;
         }
         if (judge.KindOf(card) != Where::Column)
@@ -331,6 +336,8 @@ void AddMovesHome(const Position& position, const Judge& judge, StepList& list)
         if (i + 1 != column.Count)
             continue;
         const Step step{card, c, i, HomePlace};
+        if (!list.Keeps(step))
+            continue;
         if (i == 0 && column.Hidden > 0) {
             list.Add(HomeUncovering, Depth(column), step);
         } else if (i == 0) {
@@ -371,29 +378,34 @@ void AddMovesOnto(uint8_t to, const Position& position, const Judge& judge, Step
             const uint8_t c = judge.ColumnOf(card);
             const uint8_t i = judge.IndexOf(card);
             const Column& column = position.Columns[c];
-            if (c == to)
+            const Step step{card, c, i, to};
+            if (c == to || !list.Keeps(step))
                 break;
             if (i == 0 && column.Hidden > 0) {
-                list.Add(Uncovering, Depth(column), Step{card, c, i, to});
+                list.Add(Uncovering, Depth(column), step);
             } else if (i == 0) {
                 if (RankOf(card) != KingRank && judge.EmptyCount == 0 && judge.KingWouldCome(c))
-                    list.Add(Emptying, 0, Step{card, c, i, to});
+                    list.Add(Emptying, 0, step);
             } else {
                 const CardId under = column.Cards[i - 1u];
                 if (position.CanGoHome(under) || judge.FollowerComes(under, card, c, judge.EmptyCount, FollowDepth))
-                    list.Add(Regrouping, 0, Step{card, c, i, to});
+                    list.Add(Regrouping, 0, step);
             }
             break;
         }
-        case Where::Talon:
-            if (judge.FollowerComes(card, card, to, emptiesAfter, FollowDepth))
-                list.Add(FromTalon, 0, Step{card, TalonPlace, 0, to});
+        case Where::Talon: {
+            const Step step{card, TalonPlace, 0, to};
+            if (list.Keeps(step) && judge.FollowerComes(card, card, to, emptiesAfter, FollowDepth))
+                list.Add(FromTalon, 0, step);
             break;
-        case Where::Home:
-            if (position.IsHomeTop(card) && !judge.WouldReturnHome(card)
+        }
+        case Where::Home: {
+            const Step step{card, HomePlace, 0, to};
+            if (list.Keeps(step) && position.IsHomeTop(card) && !judge.WouldReturnHome(card)
                 && (judge.FollowerComes(card, card, to, emptiesAfter, FollowDepth) || judge.BelowWouldFollow(card, to)))
-                list.Add(FromHome, 0, Step{card, HomePlace, 0, to});
+                list.Add(FromHome, 0, step);
             break;
+        }
         default:
             break;
         }
@@ -402,10 +414,11 @@ void AddMovesOnto(uint8_t to, const Position& position, const Judge& judge, Step
 
 } // namespace
 
-void GenerateSteps(const Position& position, const CardPlaces& places, uint64_t salt, std::vector<Step>& steps)
+void GenerateSteps(const Position& position, const CardPlaces& places, uint64_t salt, std::vector<Step>& steps,
+    const StepsKept& kept)
 {
     const Judge judge(position, places);
-    StepList list(salt);
+    StepList list(salt, kept);
     AddMovesHome(position, judge, list);
     for (uint8_t to = 0; to < ColumnCount; ++to)
         AddMovesOnto(to, position, judge, list);
@@ -416,7 +429,7 @@ void GenerateStepsOntoOrFromHome(uint8_t column, const Position& position, const
     std::vector<Step>& steps)
 {
     const Judge judge(position, places);
-    StepList list(salt);
+    StepList list(salt, StepsKept{});
     for (uint8_t to = 0; to < ColumnCount; ++to)
         AddMovesOnto(to, position, judge, list, to != column);
     list.AppendSortedTo(steps);
@@ -426,7 +439,7 @@ void GenerateStepsOnto(uint8_t column, const Position& position, const CardPlace
     std::vector<Step>& steps)
 {
     const Judge judge(position, places);
-    StepList list(salt);
+    StepList list(salt, StepsKept{});
     AddMovesOnto(column, position, judge, list);
     list.AppendSortedTo(steps);
 }

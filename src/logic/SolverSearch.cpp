@@ -86,15 +86,6 @@ bool FollowsReturn(const Step& step, CardId returned, uint8_t column)
     return step.To == column || (step.From == HomePlace && step.Card < returned);
 }
 
-// `step` makes use of the card `card` now lying free for its foundation (see Joined).
-bool UsesCardForHome(const Step& step, CardId card, const CardPlaces& places)
-{
-    if (step.Card == card)
-        return step.To == HomePlace;
-    return places.Kind[card] == Where::Column && step.From == places.ColumnOf[card]
-        && step.Index > places.IndexOf[card];
-}
-
 // The move that undoes `step`, made from `before`, when `step` alone led to the new position (no safe
 // moves home after it) and that move gives back exactly `before`: `step` turned up no card and did not
 // come from the talon. (Moving the cards back leaves no card that may safely go home when there was
@@ -210,19 +201,25 @@ bool SolverSearch::AddChildren(const Position& position, const CardPlaces& place
 {
     std::vector<Step>& moves = offered[chain];
     moves.clear();
-    if (follow.What == FollowUp::Kind::OntoColumn)
-        GenerateStepsOnto(follow.Column, position, places, salt, moves);
-    else if (follow.What == FollowUp::Kind::AfterReturn)
-        GenerateStepsOntoOrFromHome(follow.Column, position, places, salt, moves);
-    else
+    switch (follow.What) {
+    case FollowUp::Kind::Any:
         GenerateSteps(position, places, salt, moves);
+        break;
+    case FollowUp::Kind::OntoColumn:
+        GenerateStepsOnto(follow.Column, position, places, salt, moves);
+        break;
+    case FollowUp::Kind::AfterReturn:
+        GenerateStepsOntoOrFromHome(follow.Column, position, places, salt, moves);
+        break;
+    case FollowUp::Kind::ForCardHome:
+        GenerateSteps(position, places, salt, moves, StepsKept::UsingCard(follow.Card, places));
+        break;
+    }
     const size_t stepsBefore = joined.size();
     // A card taken back and left where it was put goes home again after any move that leaves it there,
     // so no move back gives this position.
     const bool cardTakenBack = HasCardToSendHome(position);
     for (const Step& step : moves) {
-        if (follow.What == FollowUp::Kind::ForCardHome && !UsesCardForHome(step, follow.Card, places))
-            continue;
         if (follow.What == FollowUp::Kind::AfterReturn && !FollowsReturn(step, follow.Card, follow.Column))
             continue;
         if (back != nullptr && IsMove(step, *back)) {
