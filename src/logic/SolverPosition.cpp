@@ -15,13 +15,29 @@ Card ToCard(CardId card) { return Card(static_cast<CardRank>(RankOf(card)), stat
 
 bool Position::Apply(const Step& step, const Layout& layout)
 {
-    std::array<CardId, MaxFaceUp> moved;
+    // The cards that move, bottom first: the run from the step's place up, or the one card. They go
+    // straight from their column to the other (a step never moves cards within one column), copied one
+    // by one: runs are a few cards long, shorter than a block copy takes to start.
+    const CardId* moved = &step.Card;
     int32_t count = 1;
-    moved[0] = step.Card;
+    if (step.From < ColumnCount) {
+        moved = Columns[step.From].Cards.data() + step.Index;
+        count = Columns[step.From].Count - step.Index;
+    }
+    if (step.To == HomePlace) {
+        ++Home[static_cast<size_t>(SuitOf(step.Card))];
+    } else {
+        Column& target = Columns[step.To];
+        if (target.Count + count > MaxFaceUp)
+            return false;
+        StaleDigests |= static_cast<uint8_t>(1u << step.To);
+        for (int32_t k = 0; k < count; ++k)
+            target.Cards[static_cast<size_t>(target.Count + k)] = moved[k];
+        target.Count = static_cast<uint8_t>(target.Count + count);
+    }
+
     if (step.From < ColumnCount) {
         Column& source = Columns[step.From];
-        count = source.Count - step.Index;
-        std::copy_n(source.Cards.begin() + step.Index, count, moved.begin());
         source.Count = step.Index;
         StaleDigests |= static_cast<uint8_t>(1u << step.From);
         if (source.Count == 0 && source.Hidden > 0) {
@@ -34,17 +50,6 @@ bool Position::Apply(const Step& step, const Layout& layout)
     } else {
         --Home[static_cast<size_t>(SuitOf(step.Card))];
     }
-
-    if (step.To == HomePlace) {
-        ++Home[static_cast<size_t>(SuitOf(step.Card))];
-        return true;
-    }
-    Column& target = Columns[step.To];
-    if (target.Count + count > MaxFaceUp)
-        return false;
-    StaleDigests |= static_cast<uint8_t>(1u << step.To);
-    std::copy_n(moved.begin(), count, target.Cards.begin() + target.Count);
-    target.Count = static_cast<uint8_t>(target.Count + count);
     return true;
 }
 
