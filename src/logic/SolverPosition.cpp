@@ -135,6 +135,17 @@ uint64_t KingRunsDigest(const Column& one, const Column& other)
     return digest;
 }
 
+// Notes in KingRuns whether column `c` is a King run, along with its digest: only the columns a move
+// changed are looked at again.
+void NoteKingRun(Position& position, size_t c)
+{
+    const auto bit = static_cast<uint8_t>(1u << c);
+    if (position.Columns[c].IsKingRun())
+        position.KingRuns |= bit;
+    else
+        position.KingRuns &= static_cast<uint8_t>(~bit);
+}
+
 } // namespace
 
 PositionKey KeyOf(Position& position)
@@ -144,9 +155,11 @@ PositionKey KeyOf(Position& position)
     if (position.StaleDigests == Position::AllColumns) {
         position.DigestSum = 0;
         position.OtherDigestSum = 0;
+        position.KingRuns = 0;
         for (size_t c = 0; c < ColumnCount; ++c) {
             const uint64_t digest = ColumnDigest(position.Columns[c], static_cast<int32_t>(c));
             position.Digests[c] = digest;
+            NoteKingRun(position, c);
             position.DigestSum += digest;
             position.OtherDigestSum += other(digest);
         }
@@ -157,6 +170,7 @@ PositionKey KeyOf(Position& position)
             const uint64_t old = position.Digests[c];
             const uint64_t digest = ColumnDigest(position.Columns[c], static_cast<int32_t>(c));
             position.Digests[c] = digest;
+            NoteKingRun(position, c);
             position.DigestSum += digest - old;
             position.OtherDigestSum += other(digest) - other(old);
         }
@@ -165,10 +179,9 @@ PositionKey KeyOf(Position& position)
     uint64_t sum = position.DigestSum;
     uint64_t otherSum = position.OtherDigestSum;
     std::array<int32_t, 2> kingRunOf{-1, -1}; // a King run's column, by colour (red first)
-    for (int32_t c = 0; c < ColumnCount; ++c) {
+    for (uint32_t runs = position.KingRuns; runs != 0; runs &= runs - 1) {
+        const int32_t c = std::countr_zero(runs);
         const Column& column = position.Columns[static_cast<size_t>(c)];
-        if (!column.IsKingRun())
-            continue;
         int32_t& first = kingRunOf[IsRed(column.Cards[0]) ? 0 : 1];
         if (first < 0) {
             first = c;

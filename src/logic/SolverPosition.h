@@ -92,6 +92,8 @@ struct Position {
     uint64_t OtherDigestSum = 0;
     static constexpr uint8_t AllColumns = (1u << ColumnCount) - 1;
     uint8_t StaleDigests = AllColumns;
+    // The columns that are King runs (bit c: column c), noted with their digests.
+    uint8_t KingRuns = 0;
 
     bool IsWon() const { return Home[0] == RankCount && Home[1] == RankCount && Home[2] == RankCount && Home[3] == RankCount; }
     bool InTalon(CardId card) const { return (Talon >> card & 1) != 0; }
