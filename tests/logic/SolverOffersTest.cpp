@@ -1,9 +1,9 @@
 #include "logic/SolverOffers.h"
 
-#include "engine/base/Random.h"
-#include "logic/GameRules.h"
 #include "logic/SolverMoves.h"
 #include "logic/SolverPlaces.h"
+
+#include "support/SolverDeals.h"
 
 #include <gtest/gtest.h>
 
@@ -34,13 +34,10 @@ TEST(SolverOffersTest, KeepingTheMovesUsingACardGivesThoseOfTheFullListInItsOrde
     int kept = 0;
     for (uint64_t seed = 1; seed <= 8; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
-        engine::Random::Seed(seed);
-        const solver::Capture capture = solver::CapturePosition(klondike::GameRules::NewGameRandom());
-        ASSERT_TRUE(capture.Captured) << capture.Problem;
-        const solver::Layout& layout = capture.Captured->Fixed;
-        solver::Position position = capture.Captured->Start;
+        const solver::CapturedPosition dealt = testing_support::DealtForTheSolver(seed);
+        const solver::Layout& layout = dealt.Fixed;
+        solver::Position position = dealt.Start;
         std::vector<solver::Step> steps;
-        solver::SendCardsHome(position, layout, steps);
         for (int move = 0; move < 120; ++move) {
             const solver::CardPlaces places(position, layout);
             std::vector<solver::Step> offered;

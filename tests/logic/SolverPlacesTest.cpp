@@ -1,9 +1,9 @@
 #include "logic/SolverPlaces.h"
 
-#include "engine/base/Random.h"
-#include "logic/GameRules.h"
 #include "logic/SolverMoves.h"
 #include "logic/SolverOffers.h"
+
+#include "support/SolverDeals.h"
 
 #include <gtest/gtest.h>
 
@@ -49,13 +49,10 @@ TEST(SolverPlacesTest, FollowingStepsGivesThePlacesWorkedOutAfresh)
     int followed = 0;
     for (uint64_t seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
-        engine::Random::Seed(seed);
-        const solver::Capture capture = solver::CapturePosition(klondike::GameRules::NewGameRandom());
-        ASSERT_TRUE(capture.Captured) << capture.Problem;
-        const solver::Layout& layout = capture.Captured->Fixed;
-        solver::Position position = capture.Captured->Start;
+        const solver::CapturedPosition dealt = testing_support::DealtForTheSolver(seed);
+        const solver::Layout& layout = dealt.Fixed;
+        solver::Position position = dealt.Start;
         std::vector<solver::Step> steps;
-        solver::SendCardsHome(position, layout, steps);
         solver::CardPlaces places(position, layout);
         for (int move = 0; move < 150; ++move) {
             std::vector<solver::Step> offered;
