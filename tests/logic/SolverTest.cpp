@@ -139,13 +139,16 @@ GameState RandomGameWithRuns(std::mt19937& random)
 GameState RandomGameWithKingColumns(std::mt19937& random)
 {
     GameState state;
-    std::vector<Card> rest = testing_support::SendSuitsHome(state, 6, 12, random);
+    std::vector<Card> rest = testing_support::SendSuitsHome(state, 7, 12, random);
     const bool red = std::bernoulli_distribution(0.5)(random);
+    const auto suits =
+        red ? std::array{CardSuit::Hearts, CardSuit::Diamonds} : std::array{CardSuit::Spades, CardSuit::Clubs};
     int32_t column = 0;
-    for (CardSuit suit : red ? std::array{CardSuit::Hearts, CardSuit::Diamonds} : std::array{CardSuit::Spades, CardSuit::Clubs}) {
+    for (CardSuit suit : suits) {
         const Card king(CardRank::King, suit);
         rest.erase(std::find(rest.begin(), rest.end(), king));
-        DealRun(state, state.Tableau[static_cast<size_t>(column++)], king, std::uniform_int_distribution<int32_t>(1, 5)(random), rest);
+        const int32_t length = std::uniform_int_distribution<int32_t>(1, 5)(random);
+        DealRun(state, state.Tableau[static_cast<size_t>(column++)], king, length, rest);
     }
     DealColumnsWithRuns(state, column, std::uniform_int_distribution<int32_t>(1, 4)(random), rest, random);
     DealStockAndWaste(state, rest, random);
