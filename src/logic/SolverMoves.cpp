@@ -11,11 +11,7 @@ namespace {
 // The card under `card` on its foundation never has to come back: it is safe there.
 bool BelowStaysHome(const Position& position, CardId card)
 {
-    if (RankOf(card) == 0)
-        return true;
-    std::array<uint8_t, SuitCount> home = position.Home;
-    --home[static_cast<size_t>(SuitOf(card))];
-    return IsSafeToSendHome(home, MakeCard(RankOf(card) - 1, SuitOf(card)));
+    return RankOf(card) == 0 || IsSafeAtHome(position.Home, MakeCard(RankOf(card) - 1, SuitOf(card)));
 }
 
 // A card that can go to its foundation may go there: when it is safe, or `mayComeBack` and it could
@@ -32,32 +28,35 @@ bool MayGoHomeFromColumn(const Position& position, const Column& column, bool ma
     return IsSafeToSendHome(position, card) || (mayComeBack && onItsPlace);
 }
 
+// The first column top, else talon card, that may go home (see MayGoHomeFromTalon): its move in `step`.
+bool FindStepHome(const Position& position, bool mayComeBack, Step& step)
+{
+    for (uint8_t c = 0; c < ColumnCount; ++c) {
+        const Column& column = position.Columns[c];
+        if (column.Count > 0 && position.CanGoHome(column.Top())
+            && MayGoHomeFromColumn(position, column, mayComeBack)) {
+            step = Step{column.Top(), c, static_cast<uint8_t>(column.Count - 1), HomePlace};
+            return true;
+        }
+    }
+    for (int32_t suit = 0; suit < SuitCount; ++suit) {
+        const uint8_t home = position.Home[static_cast<size_t>(suit)];
+        const CardId card = MakeCard(home, suit);
+        if (home < RankCount && position.InTalon(card) && MayGoHomeFromTalon(position, card, mayComeBack)) {
+            step = Step{card, TalonPlace, 0, HomePlace};
+            return true;
+        }
+    }
+    return false;
+}
+
 // Sends home, over and over, the column tops and talon cards that may go there. The cards that may go
 // only grow in number as others go, so the order does not change where this ends.
 void SendHome(Position& position, const Layout& layout, std::vector<Step>& steps, bool mayComeBack)
 {
-    for (bool moved = true; moved;) {
-        moved = false;
-        for (uint8_t c = 0; c < ColumnCount; ++c) {
-            const Column& column = position.Columns[c];
-            while (column.Count > 0 && position.CanGoHome(column.Top())
-                && MayGoHomeFromColumn(position, column, mayComeBack)) {
-                const Step step{column.Top(), c, static_cast<uint8_t>(column.Count - 1), HomePlace};
-                position.Apply(step, layout);
-                steps.push_back(step);
-                moved = true;
-            }
-        }
-        for (int32_t suit = 0; suit < SuitCount; ++suit) {
-            const uint8_t home = position.Home[static_cast<size_t>(suit)];
-            const CardId card = MakeCard(home, suit);
-            if (home < RankCount && position.InTalon(card) && MayGoHomeFromTalon(position, card, mayComeBack)) {
-                const Step step{card, TalonPlace, 0, HomePlace};
-                position.Apply(step, layout);
-                steps.push_back(step);
-                moved = true;
-            }
-        }
+    for (Step step; FindStepHome(position, mayComeBack, step);) {
+        position.Apply(step, layout);
+        steps.push_back(step);
     }
 }
 
@@ -82,16 +81,8 @@ void SendCardsHomeAfter(const Step& step, Position& position, const Layout& layo
 
 bool HasCardToSendHome(const Position& position)
 {
-    for (const Column& column : position.Columns)
-        if (column.Count > 0 && position.CanGoHome(column.Top()) && MayGoHomeFromColumn(position, column, true))
-            return true;
-    for (int32_t suit = 0; suit < SuitCount; ++suit) {
-        const uint8_t home = position.Home[static_cast<size_t>(suit)];
-        const CardId card = MakeCard(home, suit);
-        if (home < RankCount && position.InTalon(card) && MayGoHomeFromTalon(position, card, true))
-            return true;
-    }
-    return false;
+    Step step;
+    return FindStepHome(position, true, step);
 }
 
 // With nothing face down and every column a run, the lowest card not yet home is always a column's top

@@ -37,6 +37,14 @@ inline bool IsSafeToSendHome(const std::array<uint8_t, SuitCount>& home, CardId 
 
 inline bool IsSafeToSendHome(const Position& position, CardId card) { return IsSafeToSendHome(position.Home, card); }
 
+// `card`, the top of its foundation, is safe there: taken back, it would be safe to send home again.
+inline bool IsSafeAtHome(const std::array<uint8_t, SuitCount>& home, CardId card)
+{
+    std::array<uint8_t, SuitCount> before = home;
+    --before[static_cast<size_t>(SuitOf(card))];
+    return IsSafeToSendHome(before, card);
+}
+
 // Sends home, over and over, every column top and talon card that may safely go there; appends the
 // steps made.
 void SendSafeCardsHome(Position& position, const Layout& layout, std::vector<Step>& steps);

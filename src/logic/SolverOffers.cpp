@@ -260,12 +260,7 @@ public:
     }
 
     // Taking the foundation's top card back would be undone at once by a safe move home.
-    bool WouldReturnHome(CardId card) const
-    {
-        std::array<uint8_t, SuitCount> back = position.Home;
-        --back[static_cast<size_t>(SuitOf(card))];
-        return IsSafeToSendHome(back, card);
-    }
+    bool WouldReturnHome(CardId card) const { return IsSafeAtHome(position.Home, card); }
 
     int32_t FirstEmpty = -1;
     int32_t EmptyCount = 0;

@@ -120,10 +120,7 @@ SearchEnd SolverSearch::Run(const Position& start)
     // Each position the search makes has no card that SendCardsHome would send home, as long as the
     // start has none, but for one taken back from its foundation; only then does a move back give the
     // position before exactly.
-    std::vector<Step> safeSteps;
-    Position probe = start;
-    SendCardsHome(probe, layout, safeSteps);
-    takesMovesBack = safeSteps.empty();
+    takesMovesBack = !HasCardToSendHome(start);
     const PositionKey rootKey = KeyOf(root);
     bool added = false;
     uint32_t& rootMark = table.Find(rootKey, Unsearched, added);
