@@ -46,7 +46,12 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file)
         }
         return std::shared_ptr<AudioClip>(new AudioClip(name, nullptr, length));
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    // The file is opened and closed here: SDL_mixer 2.6, asked to close it itself, leaks it when it holds
+    // no sound.
+    SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
+    Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 0) : nullptr;
+    if (source)
+        SDL_RWclose(source);
     if (!chunk) {
         Log::Error(fmt::format("The sound '{}' cannot be read: {}", file.string(), Mix_GetError()));
         return nullptr;

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <fontconfig/fontconfig.h>
 
+#include <cstdlib>
+
 namespace engine {
 namespace {
 
@@ -24,11 +26,24 @@ FcCharSet* RequiredCharset()
     return charset;
 }
 
+// Starts fontconfig once for the process. Its configuration stays loaded for later matches and is freed at
+// exit, after the last one: nothing else in the game uses fontconfig.
+bool StartFontconfig()
+{
+    static const bool started = [] {
+        if (!FcInit())
+            return false;
+        std::atexit([] { FcFini(); });
+        return true;
+    }();
+    return started;
+}
+
 // The fonts fontconfig offers for the family, best first, the main one covering the required characters.
 Match MatchFamily(std::string_view family, bool bold)
 {
     Match match;
-    if (!FcInit()) {
+    if (!StartFontconfig()) {
         Log::Error("fontconfig could not start; no font can be found");
         return match;
     }
