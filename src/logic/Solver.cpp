@@ -95,7 +95,7 @@ SolverResult Solver::Solve(const GameState& state, const SolverOptions& options,
 
     // Every position has its own number in the table, so the limit stays below the numbers there are.
     const int64_t nodeLimit = std::min<int64_t>(options.NodeLimit, SolverSearch::Lost - 2);
-    SolverTable table;
+    SolverTable table(static_cast<size_t>(nodeLimit)); // a position visited adds at most one key
     uint32_t firstNumber = SolverSearch::Unsearched + 1;
     bool exact = true;
     int64_t nodes = 0;

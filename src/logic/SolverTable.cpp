@@ -16,7 +16,14 @@ constexpr size_t HugePage = size_t{2} << 20;
 
 } // namespace
 
-SolverTable::SolverTable() : slots(Allocate(InitialSlots)), capacity(InitialSlots) {}
+SolverTable::SolverTable(size_t mostEntries) : slots(Allocate(InitialSlots)), capacity(InitialSlots)
+{
+    if (mostEntries == 0)
+        return;
+    lastCapacity = InitialSlots;
+    while (lastCapacity / 4 * 3 < mostEntries)
+        lastCapacity *= 2;
+}
 
 SolverTable::Entries SolverTable::Allocate(size_t count)
 {
@@ -36,7 +43,7 @@ SolverTable::Entries SolverTable::Allocate(size_t count)
 
 uint32_t& SolverTable::Find(const PositionKey& key, uint32_t fresh, bool& added)
 {
-    if (2 * (size + 1) > capacity)
+    if (IsFull())
         Grow();
     const uint32_t check = static_cast<uint32_t>(key.Check) | 1;
     const size_t mask = capacity - 1;

@@ -14,7 +14,12 @@ namespace klondike::solver {
 
 class SolverTable {
 public:
-    SolverTable();
+    // `mostEntries`, when known, is the most keys the table will be given. It grows by doubling once half
+    // full, which keeps probes short; but its last capacity, the smallest that holds `mostEntries` at
+    // three quarters, fills to three quarters instead of doubling again for the last few: a solve that
+    // reaches its limit then takes half the memory. 0: no bound is known. Past three quarters it grows
+    // whatever it was told.
+    explicit SolverTable(size_t mostEntries = 0);
 
     // The mark of the key's entry. A key not there yet is added with the mark `fresh`; `added` tells
     // which. The reference holds until the table grows (Growths() changes): entries stay where they
@@ -30,6 +35,7 @@ public:
     // Starts fetching the memory that Find(key) will read.
     void Prefetch(const PositionKey& key) const { __builtin_prefetch(&slots[key.Slot & (capacity - 1)]); }
     size_t Size() const { return size; }
+    size_t Capacity() const { return capacity; }
     // How often the table has grown, moving its entries.
     uint64_t Growths() const { return growths; }
 
@@ -49,11 +55,16 @@ private:
     // `count` empty entries; a large table asks for huge memory pages, since the search reads it at
     // random and would otherwise wait on the page tables as much as on the memory.
     static Entries Allocate(size_t count);
+    bool IsFull() const
+    {
+        return 2 * (size + 1) > capacity && (capacity != lastCapacity || 4 * (size + 1) > 3 * capacity);
+    }
     void Grow();
 
     // Open addressing with linear probing.
     Entries slots;
     size_t capacity = 0;
+    size_t lastCapacity = 0; // the one that fills to three quarters; 0 when none
     size_t size = 0;
     uint64_t growths = 0;
 };

@@ -45,12 +45,12 @@ public:
     static constexpr std::chrono::milliseconds LongestDealWait{1500};
     // Proven deals kept ready, so that two new games in quick succession both start at once.
     static constexpr int32_t DealsReady = 2;
-    // The most positions the background solve of a round's position may visit, a quarter of the
-    // solver's own default. Of the positions players reach off a solution (bench_HintSolve) about 98.7 in
-    // a hundred settle within 50 thousand, 99.83 within this limit and 99.86 within the default. A
-    // position that the limit leaves unsettled gets GameHints' hint, and keeps a core busy and its memory
-    // taken for a quarter of the time the default would (about 0.8 s on a desktop core, not 3 s).
-    static constexpr int64_t HintNodeLimit = 500'000;
+    // The most positions the background solve of a round's position may visit. Of 9,731 positions that
+    // players reach off a solution (bench_HintSolve with 2,000 deals) 99.91 in a hundred settle within
+    // 96 thousand, 99.97 within this limit and all within 200 thousand. A position that the limit leaves
+    // unsettled gets GameHints' hint. The limit is what bounds the solve's memory: its table of positions
+    // takes 4 MB at most (6 MB while it grows), where 500 thousand would take 16 MB (24 MB).
+    static constexpr int64_t HintNodeLimit = 192'000;
 
     // Proven winnable deals and solver hints for the round controller.
     static RoundSources Sources();

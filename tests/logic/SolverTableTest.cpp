@@ -51,3 +51,31 @@ TEST(SolverTableTest, MarksStayWithTheirKeysUntilTheTableGrowsAndAfter)
         EXPECT_EQ(mark, held[n].Growths == table.Growths() ? 2 * (n + 1) : n + 1) << "key " << n;
     }
 }
+
+// A table told the most keys it will get stops doubling at the smallest capacity that holds them at three
+// quarters, and still finds every key there; given more than it was told, it grows all the same.
+TEST(SolverTableTest, ATableToldItsMostEntriesFillsItsLastCapacityToThreeQuarters)
+{
+    struct Case {
+        size_t mostEntries;
+        size_t keys;
+        size_t capacity; // after the keys
+    };
+    const Case cases[] = {
+        {0, 96'000, 256 * 1024},       // no bound: doubles once half full
+        {96'000, 96'000, 128 * 1024},  // 96,000 fit in 131,072 at three quarters
+        {96'000, 60'000, 128 * 1024},  // doubles as usual on the way there
+        {96'000, 30'000, 64 * 1024},
+        {96'000, 100'000, 256 * 1024}, // more than told: past three quarters it grows
+        {100'000, 100'000, 256 * 1024}, // 100,000 do not fit 131,072 at three quarters
+    };
+    for (const Case& c : cases) {
+        solver::SolverTable table(c.mostEntries);
+        for (uint32_t n = 0; n < c.keys; ++n)
+            ASSERT_TRUE(table.Insert(KeyNumber(n)));
+        EXPECT_EQ(table.Capacity(), c.capacity) << c.keys << " keys in a table told " << c.mostEntries;
+        EXPECT_EQ(table.Size(), c.keys);
+        for (uint32_t n = 0; n < c.keys; ++n)
+            ASSERT_FALSE(table.Insert(KeyNumber(n))) << "key " << n << " of " << c.keys;
+    }
+}
