@@ -22,8 +22,9 @@ std::string_view ToString(SolverOutcome outcome);
 struct SolverOptions {
     // Positions the search may visit before it gives up with Unknown: at this limit all but about one
     // random deal in 700 is settled (9 of 6,000 were not; twice the limit settles 3 more of them).
-    // Memory grows with it: its table keeps 16 bytes for each of at least twice as many places as
-    // positions (128 MB at this limit; the game's own solves set far lower limits).
+    // Memory grows with it: its table keeps 16 bytes for each of at least four thirds as many places as
+    // positions, and twice as many below its last growth (128 MB at this limit; the game's own solves
+    // set far lower limits, see SolverTable).
     int64_t NodeLimit = 4'000'000;
 };
 

@@ -16,9 +16,9 @@ class SolverTable {
 public:
     // `mostEntries`, when known, is the most keys the table will be given. It grows by doubling once half
     // full, which keeps probes short; but its last capacity, the smallest that holds `mostEntries` at
-    // three quarters, fills to three quarters instead of doubling again for the last few: a solve that
-    // reaches its limit then takes half the memory. 0: no bound is known. Past three quarters it grows
-    // whatever it was told.
+    // three quarters, fills to three quarters instead of doubling again for the last few: a solve whose
+    // limit lies between a half and three quarters of a power of two then takes half the memory when it
+    // reaches it. 0: no bound is known. Past three quarters it grows whatever it was told.
     explicit SolverTable(size_t mostEntries = 0);
 
     // The mark of the key's entry. A key not there yet is added with the mark `fresh`; `added` tells
