@@ -21,9 +21,13 @@ std::optional<GameState> Discard(engine::SettingsStore& store, const std::string
 
 void GameSaves::Save(const GameState& state)
 {
-    engine::SettingsStore& store = engine::SettingsStore::Main();
-    store.SetString(Key, GameStateJson::ToText(state));
-    store.Flush();
+    SaveWithFrame(state);
+    engine::SettingsStore::Main().Flush();
+}
+
+void GameSaves::SaveWithFrame(const GameState& state)
+{
+    engine::SettingsStore::Main().SetString(Key, GameStateJson::ToText(state));
 }
 
 std::optional<GameState> GameSaves::Load()

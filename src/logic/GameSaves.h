@@ -14,6 +14,9 @@ struct GameSaves {
 
     // Writes the stored form and flushes the store to disk at once.
     static void Save(const GameState& state);
+    // Writes the stored form; it reaches the disk with the store's next ordinary write, at the end of the
+    // frame, without holding the frame.
+    static void SaveWithFrame(const GameState& state);
     // The stored round, or none when nothing is stored. A stored text that does not parse, or whose state
     // breaks the rules' invariants (see GameStateValidator), is logged, kept aside under BadKey and
     // deleted, and the result is none: the caller then deals a new game.

@@ -15,6 +15,7 @@
 #include "table/WorldRect.h"
 #include "ui/PanelShowBase.h"
 
+#include "engine/base/SettingsStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/BoxCollider2D.h"
@@ -191,6 +192,9 @@ bool GameScriptBridge::IsIdle()
 
 engine::Json GameScriptBridge::Dump()
 {
+    // A test reads the stored data after a dump: what earlier frames handed to the store's writer thread
+    // is on disk by then.
+    engine::SettingsStore::Main().WaitForBackgroundWrites();
     engine::Json dump = engine::Json::object();
     const RoundController* round = RoundController::Instance();
     const bool open = round && round->HasRound();

@@ -55,12 +55,15 @@ void RoundController::Start()
     hasRound = true;
     State = std::move(*stored);
     RoundChanged();
+    storeFromFrame = engine::Time::FrameCount() + 1; // once this frame is drawn
 }
 
 void RoundController::Update()
 {
     if (hasRound && !IsGameFinished())
         State.TimeInSeconds += engine::Time::DeltaTime();
+    if (changedSinceStored && engine::Time::FrameCount() >= storeFromFrame)
+        StoreChangedRound();
 }
 
 void RoundController::OnApplicationFocus(bool hasFocus)
@@ -76,10 +79,18 @@ void RoundController::OnDestroySingleton()
     StoreRound();
 }
 
-void RoundController::StoreRound() const
+void RoundController::StoreRound()
 {
+    changedSinceStored = false;
     if (hasRound && !IsGameFinished())
         GameSaves::Save(State);
+}
+
+void RoundController::StoreChangedRound()
+{
+    changedSinceStored = false;
+    if (hasRound && !IsGameFinished())
+        GameSaves::SaveWithFrame(State);
 }
 
 // ---- Deals --------------------------------------------------------------------------------------------
@@ -340,6 +351,7 @@ engine::Vec3 RoundController::GetTailPosition(ContainerRef dest) const
 
 void RoundController::RoundChanged()
 {
+    changedSinceStored = true;
     DropPendingHint();
     MoveCardViews();
 }

@@ -14,13 +14,18 @@
 namespace klondike {
 
 // Owns the running round of the game scene: resumes the stored round or deals a new one, turns taps and
-// drops into moves of the rules, runs undo, replay and hints, counts the playing time, stores the round
-// when the app loses focus or the scene ends, recognises the win, and after every change sends the card
-// views to the places the table layout computes. It is the only writer of State during play.
+// drops into moves of the rules, runs undo, replay and hints, counts the playing time, stores the round,
+// recognises the win, and after every change sends the card views to the places the table layout
+// computes. It is the only writer of State during play.
+//
+// The round is stored after every change (at most once a frame, written to disk without holding the
+// frame), and flushed to disk when the app loses focus or the scene ends, so a process killed at any
+// moment loses at most the last move. The stored copy of a resumed round is deleted as soon as it is
+// resumed and stored again only once the table has drawn it: a round that breaks the game at its first
+// frame is not found again at the next start. A new deal deletes the copy of the round it replaces.
 //
 // A won round is final: moves, undo, replay, hints and the stock's turn-over are refused, the clock
-// stops, and no copy of it stays stored (so it can be neither resumed nor won a second time). The stored
-// copy of a round is deleted as soon as the round is resumed and whenever a new deal starts.
+// stops, and no copy of it stays stored (so it can be neither resumed nor won a second time).
 class RoundController : public ComponentSingleton<RoundController> {
 public:
     // The longest total pause of one autocomplete run, in seconds.
@@ -109,9 +114,14 @@ private:
     void WinGame();
     engine::Routine AutoCompleteRoutine();
     engine::Vec3 GetTailPosition(ContainerRef dest) const;
-    void StoreRound() const;
+    // Flushes the round to disk; StoreChangedRound only hands it to the store's next ordinary write.
+    void StoreRound();
+    void StoreChangedRound();
 
     bool hasRound = false;
+    // The round changed since it was last stored; the first Update from frame storeFromFrame on stores it.
+    bool changedSinceStored = false;
+    int64_t storeFromFrame = 0;
     engine::RoutineHandle pendingHint;
     engine::EventToken orientationSubscription;
 };

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -182,4 +184,79 @@ TEST(SettingsStoreTest, MainStoreIsInMemoryUntilOpened)
     EXPECT_EQ(SettingsStore::Main().FilePath(), folder / SettingsStore::FileName);
     SettingsStore::SetMain(nullptr);
     EXPECT_EQ(SettingsStore(folder.Path()).GetString("K"), "V");
+}
+
+TEST(SettingsStoreTest, BackgroundWritesReachTheFileInTheOrderTheyWereMade)
+{
+    TempFolder folder;
+    SettingsStore store(folder.Path());
+    for (int i = 0; i < 200; ++i) {
+        store.SetInt("Counter", i);
+        store.WriteInBackground();
+    }
+    store.WaitForBackgroundWrites();
+    EXPECT_FALSE(store.HasPendingChanges());
+    EXPECT_EQ(SettingsStore(folder.Path()).GetInt("Counter", -1), 199);
+
+    // A write at once after background ones is not undone by one of them finishing later.
+    store.SetInt("Counter", 500);
+    store.WriteInBackground();
+    store.SetInt("Counter", 501);
+    EXPECT_TRUE(store.Flush());
+    store.WaitForBackgroundWrites();
+    EXPECT_EQ(SettingsStore(folder.Path()).GetInt("Counter", -1), 501);
+}
+
+// A disk that does not answer holds the writer thread, not the caller; once it answers, the change is
+// written by the next call.
+TEST(SettingsStoreTest, AWriteThatHangsDoesNotHoldTheCaller)
+{
+    TempFolder folder;
+    SettingsStore store(folder.Path());
+    // Opening a FIFO for writing waits until someone reads it: the writer thread's temporary file hangs.
+    const fs::path temporary = folder / (std::string(SettingsStore::FileName) + ".tmp");
+    ASSERT_EQ(mkfifo(temporary.c_str(), 0644), 0);
+    store.SetString("A", "1");
+    LogCapture log;
+    const auto start = std::chrono::steady_clock::now();
+    store.WriteInBackground();
+    store.SetString("A", "2");
+    store.WriteInBackground();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_TRUE(store.HasPendingChanges());
+
+    // Read the FIFO, so the stuck write goes on (and fails: a FIFO cannot be synced).
+    const int reader = open(temporary.c_str(), O_RDONLY);
+    ASSERT_GE(reader, 0);
+    char buffer[256];
+    while (read(reader, buffer, sizeof buffer) > 0) {
+    }
+    close(reader);
+    store.WaitForBackgroundWrites();
+    store.WriteInBackground();
+    store.WaitForBackgroundWrites();
+    EXPECT_EQ(SettingsStore(folder.Path()).GetString("A"), "2");
+}
+
+// A file far larger than the game ever writes is kept aside; the values of a sane size stay, the giant
+// ones go with a line that names their keys, and the next write is small again.
+TEST(SettingsStoreTest, AGiantFileIsKeptAsideWithItsSaneValuesKept)
+{
+    TempFolder folder;
+    const std::string giant(SettingsStore::MaxFileBytes + 10, 'x');
+    const std::string text =
+        R"({"GameState":"{\"WinningDeal\":true}","Unknown":")" + giant + R"(","SolitaireGameData":"{}"})";
+    WriteFile(folder / SettingsStore::FileName, text);
+    LogCapture log;
+    SettingsStore store(folder.Path());
+    EXPECT_EQ(store.GetString("GameState"), R"({"WinningDeal":true})");
+    EXPECT_EQ(store.GetString("SolitaireGameData"), "{}");
+    EXPECT_FALSE(store.HasKey("Unknown"));
+    ASSERT_TRUE(store.KeptAsideFile().has_value());
+    EXPECT_TRUE(log.HasErrorContaining("\"Unknown\""));
+    EXPECT_EQ(fs::file_size(*store.KeptAsideFile()), text.size());
+
+    EXPECT_TRUE(store.WriteIfChanged());
+    EXPECT_LT(fs::file_size(store.FilePath()), 200u);
+    EXPECT_EQ(SettingsStore(folder.Path()).GetString("GameState"), R"({"WinningDeal":true})");
 }

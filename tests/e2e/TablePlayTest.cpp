@@ -226,9 +226,15 @@ TEST_F(TablePlayTest, AFocusLossStoresTheRoundAndTheNextStartResumesItAndPlaysOn
     EXPECT_TRUE(e2e::SamePlay(resumed, *stored));
     EXPECT_GE(resumed.TimeInSeconds, stored->TimeInSeconds);
     EXPECT_LT(resumed.TimeInSeconds, stored->TimeInSeconds + 1.0f);
+    // Once the resumed table is drawn, the round is stored again.
     next->Send("frames 2");
     (void)next->Dump();
-    EXPECT_FALSE(e2e::ReadPrefs(Data()).contains("GameState"));
+    const engine::Json resumedPrefs = e2e::ReadPrefs(Data());
+    ASSERT_TRUE(resumedPrefs.contains("GameState"));
+    const std::optional<GameState> storedAgain =
+        klondike::GameStateJson::FromText(resumedPrefs.at("GameState").get<std::string>());
+    ASSERT_TRUE(storedAgain);
+    EXPECT_TRUE(e2e::SamePlay(*storedAgain, resumed));
 
     // The resumed deal plays on.
     next->Send("tap-pile Hand");
@@ -254,7 +260,11 @@ TEST_F(TablePlayTest, AStoredRoundThatCannotBeReadGivesANewWinnableDeal)
     EXPECT_EQ(dump.at("Moves"), 0);
     const engine::Json prefs = e2e::ReadPrefs(Data());
     EXPECT_TRUE(prefs.contains("GameState.bad"));
-    EXPECT_FALSE(prefs.contains("GameState"));
+    // The broken text is replaced by the new deal.
+    ASSERT_TRUE(prefs.contains("GameState"));
+    const std::optional<GameState> stored = klondike::GameStateJson::FromText(prefs.at("GameState").get<std::string>());
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(e2e::SamePlay(*stored, state));
     EXPECT_EQ(game->Quit(), 0);
 }
 

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -53,7 +55,7 @@ protected:
     }
 };
 
-TEST_F(RoundControllerTest, FirstStartDealsAWinnableGameAndStoresNothing)
+TEST_F(RoundControllerTest, FirstStartDealsAWinnableGameAndStoresIt)
 {
     StartGame();
     EXPECT_TRUE(round().State.WinningDeal);
@@ -61,7 +63,11 @@ TEST_F(RoundControllerTest, FirstStartDealsAWinnableGameAndStoresNothing)
     EXPECT_EQ(round().State.Hand.Count(), 24);
     EXPECT_EQ(round().State.OpenCards.Count(), 7);
     EXPECT_EQ(round().GetMovesCount(), 0);
-    EXPECT_FALSE(klondike::GameSaves::IsSaved());
+    // A process killed now finds the same deal at its next start.
+    const std::optional<GameState> stored = klondike::GameSaves::Load();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->Tableau, round().State.Tableau);
+    EXPECT_EQ(stored->Hand, round().State.Hand);
 }
 
 TEST_F(RoundControllerTest, ResumesTheStoredRoundAndDeletesTheKey)
@@ -84,6 +90,44 @@ TEST_F(RoundControllerTest, ResumesTheStoredRoundAndDeletesTheKey)
     EXPECT_FALSE(engine::SettingsStore::Main().HasKey(klondike::GameSaves::Key));
 }
 
+// The copy is deleted while the resumed round draws its first frame, so a round that breaks the game there
+// is not found again; the next frame stores it again, so a kill from then on finds it.
+TEST_F(RoundControllerTest, AResumedRoundIsStoredAgainOnceItsFirstFrameIsDrawn)
+{
+    GameState stored = klondike::GameRules::NewGameRandom();
+    klondike::GameRules::MoveCard(stored, stored.Hand.PeekLast(), ContainerRef(ContainerType::Waste));
+    StartGame(stored);
+    ASSERT_FALSE(klondike::GameSaves::IsSaved());
+    RunFrames(1);
+    const std::optional<GameState> again = klondike::GameSaves::Load();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->Commands, stored.Commands);
+    EXPECT_EQ(again->Tableau, stored.Tableau);
+}
+
+// Each change of the round is in the store by the end of the frame that made it, without a focus loss.
+TEST_F(RoundControllerTest, EveryChangeOfTheRoundIsStoredWithItsFrame)
+{
+    StartGame();
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"draw", [this] { round().ClickOnCard(round().State.Hand.PeekLast()); }},
+        {"draw again", [this] { round().ClickOnCard(round().State.Hand.PeekLast()); }},
+        {"undo", [this] { round().Undo(); }},
+        {"hint", [this] { round().DoHint(); }},
+        {"replay", [this] { round().Replay(); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        RunUntilIdle();
+        const std::optional<GameState> stored = klondike::GameSaves::Load();
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->Commands, round().State.Commands);
+        EXPECT_EQ(stored->Waste, round().State.Waste);
+        EXPECT_EQ(stored->Tableau, round().State.Tableau);
+    }
+}
+
 TEST_F(RoundControllerTest, AStoredRoundThatCannotBeReadGivesANewWinnableDeal)
 {
     testing_support::LogCapture log;
@@ -92,7 +136,10 @@ TEST_F(RoundControllerTest, AStoredRoundThatCannotBeReadGivesANewWinnableDeal)
     EXPECT_TRUE(round().State.WinningDeal);
     EXPECT_EQ(TableauCards(round().State), 28);
     EXPECT_TRUE(engine::SettingsStore::Main().HasKey(klondike::GameSaves::BadKey));
-    EXPECT_FALSE(engine::SettingsStore::Main().HasKey(klondike::GameSaves::Key));
+    // The broken text is replaced by the new deal.
+    const std::optional<GameState> stored = klondike::GameSaves::Load();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->Tableau, round().State.Tableau);
 }
 
 TEST_F(RoundControllerTest, EveryStepCountsOneMoveAndUndoTakesOneAway)
@@ -234,6 +281,7 @@ TEST_F(RoundControllerTest, ARoundIsStoredOnFocusLossUntilItIsWon)
 {
     StartGame();
     SetRound(OneMoveFromWin);
+    klondike::GameSaves::Clear(); // the copy of the deal stored when it was dealt
     engine::Lifecycle::BroadcastFocus(true);
     EXPECT_FALSE(klondike::GameSaves::IsSaved());
     engine::Lifecycle::BroadcastFocus(false);

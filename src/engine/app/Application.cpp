@@ -204,6 +204,7 @@ int Application::Run()
     if (options.screenshot && !SaveScreenshot(*options.screenshot) && exitCode == 0)
         exitCode = 1;
     SceneManager::Shutdown();
+    SettingsStore::Main().WaitForBackgroundWrites();
     SettingsStore::Main().WriteIfChanged();
     AppServices::ResetQuit();
     return exitCode;

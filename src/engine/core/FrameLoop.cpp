@@ -24,7 +24,7 @@ void FrameLoop::Update()
 
 void FrameLoop::FinishFrame()
 {
-    SettingsStore::Main().WriteIfChanged();
+    SettingsStore::Main().WriteInBackground();
 }
 
 void FrameLoop::Step(float realSeconds)

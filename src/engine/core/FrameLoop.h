@@ -9,7 +9,7 @@ namespace engine {
 //   4. routines resume, tweens advance
 //   5. destruction and the scene switch
 //   6. drawing                               (by the caller, after EndFrame)
-//   7. store writes (the settings store's ordinary writes reach the disk)
+//   7. store writes (the settings store hands its changes to its writer thread, which puts them on disk)
 // The window loop and headless runs both drive it; tests call Step to run whole frames on a fixed clock.
 class FrameLoop {
 public:
