@@ -5,6 +5,9 @@
 #include "logic/GameStateJson.h"
 #include "logic/GameStateValidator.h"
 
+#include <algorithm>
+#include <string>
+
 namespace klondike {
 namespace {
 
@@ -14,6 +17,7 @@ std::optional<GameState> Discard(engine::SettingsStore& store, const std::string
         + GameSaves::BadKey + " and a new game starts");
     store.SetString(GameSaves::BadKey, text);
     store.DeleteKey(GameSaves::Key);
+    store.DeleteKey(GameSaves::ResumesKey);
     return std::nullopt;
 }
 
@@ -27,7 +31,9 @@ void GameSaves::Save(const GameState& state)
 
 void GameSaves::SaveWithFrame(const GameState& state)
 {
-    engine::SettingsStore::Main().SetString(Key, GameStateJson::ToText(state));
+    engine::SettingsStore& store = engine::SettingsStore::Main();
+    store.SetString(Key, GameStateJson::ToText(state));
+    store.DeleteKey(ResumesKey);
 }
 
 std::optional<GameState> GameSaves::Load()
@@ -45,6 +51,25 @@ std::optional<GameState> GameSaves::Load()
     return state;
 }
 
+std::optional<GameState> GameSaves::Resume()
+{
+    engine::SettingsStore& store = engine::SettingsStore::Main();
+    const int32_t resumes = store.GetInt(ResumesKey, 0);
+    if (resumes >= MostResumes) {
+        const std::string text = store.GetString(Key, "");
+        Discard(store, text, "the game stopped before it could show the round, at each of its last "
+                + std::to_string(resumes) + " starts");
+        store.Flush();
+        return std::nullopt;
+    }
+    std::optional<GameState> state = Load();
+    if (state) {
+        store.SetInt(ResumesKey, std::max(resumes, 0) + 1);
+        store.Flush();
+    }
+    return state;
+}
+
 bool GameSaves::IsSaved()
 {
     return engine::SettingsStore::Main().HasKey(Key);
@@ -52,7 +77,9 @@ bool GameSaves::IsSaved()
 
 void GameSaves::Clear()
 {
-    engine::SettingsStore::Main().DeleteKey(Key);
+    engine::SettingsStore& store = engine::SettingsStore::Main();
+    store.DeleteKey(Key);
+    store.DeleteKey(ResumesKey);
 }
 
 } // namespace klondike

@@ -45,13 +45,13 @@ void RoundController::Start()
     if (CardViewManager* views = CardViewManager::Instance())
         views->CreateDeck();
 
-    // A stored round that cannot be read is set aside by Load; the player then gets a new deal.
-    std::optional<GameState> stored = GameSaves::IsSaved() ? GameSaves::Load() : std::nullopt;
+    // A stored round that cannot be read, or that stopped the game before its table was drawn at the
+    // last starts, is set aside; the player then gets a new deal.
+    std::optional<GameState> stored = GameSaves::IsSaved() ? GameSaves::Resume() : std::nullopt;
     if (!stored) {
         NewGameWinning();
         return;
     }
-    GameSaves::Clear();
     hasRound = true;
     State = std::move(*stored);
     RoundChanged();

@@ -20,9 +20,10 @@ namespace klondike {
 //
 // The round is stored after every change (at most once a frame, written to disk without holding the
 // frame), and flushed to disk when the app loses focus or the scene ends, so a process killed at any
-// moment loses at most the last move. The stored copy of a resumed round is deleted as soon as it is
-// resumed and stored again only once the table has drawn it: a round that breaks the game at its first
-// frame is not found again at the next start. A new deal deletes the copy of the round it replaces.
+// moment loses at most the last move. A resumed round is stored again only once the table has drawn it,
+// and until then each start that resumes it is counted, so a round that stops the game before its first
+// frame is set aside after a few starts (GameSaves::Resume). A new deal deletes the copy of the round it
+// replaces.
 //
 // A won round is final: moves, undo, replay, hints and the stock's turn-over are refused, the clock
 // stops, and no copy of it stays stored (so it can be neither resumed nor won a second time).

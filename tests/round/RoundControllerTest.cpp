@@ -70,7 +70,7 @@ TEST_F(RoundControllerTest, FirstStartDealsAWinnableGameAndStoresIt)
     EXPECT_EQ(stored->Hand, round().State.Hand);
 }
 
-TEST_F(RoundControllerTest, ResumesTheStoredRoundAndDeletesTheKey)
+TEST_F(RoundControllerTest, ResumesTheStoredRoundAndCountsTheStart)
 {
     GameState stored = klondike::GameRules::NewGameRandom();
     klondike::GameRules::MoveCard(stored, stored.Hand.PeekLast(), ContainerRef(ContainerType::Waste));
@@ -87,22 +87,45 @@ TEST_F(RoundControllerTest, ResumesTheStoredRoundAndDeletesTheKey)
     EXPECT_FALSE(round().State.WinningDeal);
     // The first frame's clock step comes on top of the stored time.
     EXPECT_NEAR(round().State.TimeInSeconds, 42.5f + FrameStep, 1e-4f);
-    EXPECT_FALSE(engine::SettingsStore::Main().HasKey(klondike::GameSaves::Key));
+    // Until the table has drawn it, this start is counted against the round.
+    EXPECT_EQ(engine::SettingsStore::Main().GetInt(klondike::GameSaves::ResumesKey, 0), 1);
 }
 
-// The copy is deleted while the resumed round draws its first frame, so a round that breaks the game there
-// is not found again; the next frame stores it again, so a kill from then on finds it.
+// The round stays stored while it is resumed, so a kill then loses nothing; once its table is drawn it is
+// stored again and the start no longer counts against it.
 TEST_F(RoundControllerTest, AResumedRoundIsStoredAgainOnceItsFirstFrameIsDrawn)
 {
     GameState stored = klondike::GameRules::NewGameRandom();
     klondike::GameRules::MoveCard(stored, stored.Hand.PeekLast(), ContainerRef(ContainerType::Waste));
     StartGame(stored);
-    ASSERT_FALSE(klondike::GameSaves::IsSaved());
+    ASSERT_TRUE(klondike::GameSaves::IsSaved());
     RunFrames(1);
+    EXPECT_FALSE(engine::SettingsStore::Main().HasKey(klondike::GameSaves::ResumesKey));
     const std::optional<GameState> again = klondike::GameSaves::Load();
     ASSERT_TRUE(again);
     EXPECT_EQ(again->Commands, stored.Commands);
     EXPECT_EQ(again->Tableau, stored.Tableau);
+}
+
+// A round that stopped the game before its table was drawn, start after start, is set aside for a new
+// deal instead of stopping it for ever; one such start alone (a kill) keeps it.
+TEST_F(RoundControllerTest, ARoundThatStoppedTheGameAtItsLastStartsIsSetAside)
+{
+    for (const int32_t resumes : {klondike::GameSaves::MostResumes - 1, klondike::GameSaves::MostResumes}) {
+        SCOPED_TRACE(resumes);
+        GameState stored = klondike::GameRules::NewGameRandom();
+        klondike::GameRules::MoveCard(stored, stored.Hand.PeekLast(), ContainerRef(ContainerType::Waste));
+        klondike::GameSaves::Save(stored);
+        engine::SettingsStore::Main().SetInt(klondike::GameSaves::ResumesKey, resumes);
+        testing_support::LogCapture log;
+        StartGame();
+        const bool setAside = resumes >= klondike::GameSaves::MostResumes;
+        EXPECT_EQ(round().State.Commands.empty(), setAside);
+        EXPECT_EQ(engine::SettingsStore::Main().HasKey(klondike::GameSaves::BadKey), setAside);
+        EXPECT_EQ(log.HasErrorContaining("stopped before it could show the round"), setAside);
+        engine::SceneManager::Shutdown();
+        engine::SettingsStore::Main().DeleteAll();
+    }
 }
 
 // Each change of the round is in the store by the end of the frame that made it, without a focus loss.
