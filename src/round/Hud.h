@@ -24,7 +24,7 @@ class Hud : public engine::Component {
 public:
     // Set in the scene.
     engine::Text* Moves = nullptr;  // "<hud_moves> 07"
-    engine::Text* Time = nullptr;   // "<hud_time> 02:05"
+    engine::Text* Time = nullptr;   // "<hud_time> 02:05", "<hud_time> 1:02:05"
     engine::Button* Undo = nullptr;
     engine::Button* Hint = nullptr;
     engine::Button* AutoComplete = nullptr;
@@ -33,7 +33,7 @@ public:
 
     // "<hud_moves> NN": the count with at least two digits.
     static std::string MovesText(int32_t moves);
-    // "<hud_time> mm:ss" of the round's time (whole hours are dropped).
+    // "<hud_time> mm:ss" of the round's time, "<hud_time> h:mm:ss" from an hour on.
     static std::string TimeText(float seconds);
 
     void OnUndo();
