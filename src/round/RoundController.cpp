@@ -59,12 +59,13 @@ void RoundController::Start()
 
 void RoundController::Update()
 {
-    if (hasRound && !IsGameFinished())
+    if (hasRound && appHasFocus && !IsGameFinished())
         State.TimeInSeconds += engine::Time::DeltaTime();
 }
 
 void RoundController::OnApplicationFocus(bool hasFocus)
 {
+    appHasFocus = hasFocus;
     if (!hasFocus)
         StoreRound();
 }

@@ -18,6 +18,9 @@ namespace klondike {
 // when the app loses focus or the scene ends, recognises the win, and after every change sends the card
 // views to the places the table layout computes. It is the only writer of State during play.
 //
+// The playing time counts while the app has focus, under open panels and during autocomplete too; an
+// app in the background stands still, as a phone pauses it there.
+//
 // A won round is final: moves, undo, replay, hints and the stock's turn-over are refused, the clock
 // stops, and no copy of it stays stored (so it can be neither resumed nor won a second time). The stored
 // copy of a round is deleted as soon as the round is resumed and whenever a new deal starts.
@@ -112,6 +115,7 @@ private:
     void StoreRound() const;
 
     bool hasRound = false;
+    bool appHasFocus = true;
     engine::RoutineHandle pendingHint;
     engine::EventToken orientationSubscription;
 };

@@ -1,4 +1,5 @@
-// The HUD as a player meets it, through the real game: the playing time it shows.
+// The HUD as a player meets it, through the real game: the playing time it shows, and the clock that
+// stands while the app is in the background.
 #include "e2e/TablePlay.h"
 #include "support/GameProcessFixture.h"
 #include "support/LogicPrinters.h"
@@ -44,6 +45,27 @@ TEST_F(HudPlayTest, ATimeOfAnHourOrMoreShowsItsHours)
         EXPECT_EQ(TimeLabel(dump), c.shown) << "at " << dump.at("Time").get<float>() << " s";
         EXPECT_EQ(game->Quit(), 0);
     }
+}
+
+TEST_F(HudPlayTest, TheClockStandsWhileTheAppHasNoFocus)
+{
+    auto game = Start();
+    game->Send("seconds 2");
+    const float focused = game->Dump().at("Time").get<float>();
+    ASSERT_GE(focused, 2.0f);
+
+    game->Send("focus lost");
+    game->Send("seconds 30");
+    game->Send("focus gained");
+    engine::Json dump = game->Dump();
+    EXPECT_NEAR(dump.at("Time").get<float>(), focused, 0.05f);
+    EXPECT_EQ(TimeLabel(dump), "Time 00:0" + std::to_string(static_cast<int>(focused)));
+
+    // Back in front, it counts on from where it stood.
+    game->Send("seconds 3");
+    dump = game->Dump();
+    EXPECT_NEAR(dump.at("Time").get<float>(), focused + 3, 0.05f);
+    EXPECT_EQ(game->Quit(), 0);
 }
 
 } // namespace
