@@ -57,6 +57,7 @@ constexpr float SideButtonSize = 88; // a little smaller than in the bottom bar,
 constexpr float CaptionWidth = 200;  // in portrait the buttons stand a quarter of the width apart
 constexpr float SideCaptionWidth = SideButtonX - 4; // the boxes of neighbours in the row never touch
 constexpr float MinCaptionShare = 0.6f; // the smallest a caption's font may shrink to, of its size
+constexpr float MinLabelShare = 0.75f;  // and the move count's and the time's
 
 RectPlacement Pinned(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivot = {0.5f, 0.5f})
 {
@@ -171,6 +172,14 @@ engine::GameObject* BuildHud()
     hud->Hint = hint;
     hud->AutoComplete = autoComplete;
     hud->Settings = settings;
+    // A time of ten hours or more is wider than the landscape panel leaves the labels; both labels then
+    // show the smaller size it needs.
+    auto* movesFit = moves->Owner().AddComponent<TextFit>();
+    auto* timeFit = time->Owner().AddComponent<TextFit>();
+    for (TextFit* label : {movesFit, timeFit}) {
+        label->MinFontSize = LabelFontSize * MinLabelShare;
+        label->Peers = {movesFit, timeFit};
+    }
 
     auto* layout = root->AddComponent<OrientationLayout>();
     layout->Canvas = canvas;
