@@ -19,7 +19,8 @@ class SettingsPanel;
 // The bar of the game scene: the move count and the playing time of the running round, refreshed every
 // frame, and the buttons that undo the last step, perform a hint, open the settings panel and start
 // autocomplete. The autocomplete button is shown exactly while autocomplete may start; the undo and
-// settings buttons are hidden while the settings panel is shown.
+// settings buttons are hidden while the settings panel is shown. A press of undo or hint that changes
+// nothing (nothing to undo, no hint, a won round, autocomplete running) shakes its button (ButtonShake).
 class Hud : public engine::Component {
 public:
     // Set in the scene.

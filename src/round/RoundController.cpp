@@ -126,12 +126,12 @@ void RoundController::Replay()
         RoundChanged();
 }
 
-void RoundController::Undo()
+bool RoundController::Undo()
 {
-    if (IsAutoCompleteActive || IsGameFinished())
-        return;
-    if (GameRules::Undo(State))
-        RoundChanged();
+    if (IsAutoCompleteActive || IsGameFinished() || !GameRules::Undo(State))
+        return false;
+    RoundChanged();
+    return true;
 }
 
 void RoundController::ResetHand()

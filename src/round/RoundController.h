@@ -60,7 +60,8 @@ public:
     void NewGameLikePrevious();
     // The round back to its deal.
     void Replay();
-    void Undo();
+    // Takes back the last step; false when nothing was taken back.
+    bool Undo();
     // Turns the waste over into the empty stock.
     void ResetHand();
     // Performs the hinted move (or turns the waste over when only that is left). While the hint source

@@ -6,6 +6,7 @@
 #include "scenes/GameSceneSettings.h"
 #include "table/AutocompleteButtonAnimation.h"
 #include "table/OrientationLayout.h"
+#include "ui/ButtonShake.h"
 #include "ui/ButtonSound.h"
 #include "ui/LocalizeText.h"
 #include "ui/TextFit.h"
@@ -164,6 +165,9 @@ engine::GameObject* BuildHud()
     engine::Button* undo = AddButton(root, "Undo", "UI/Icons/Undo", "hud_undo");
     engine::Button* autoComplete = AddAutoCompleteButton(root);
     engine::Button* settings = AddButton(root, "Settings", "UI/Icons/Settings", "hud_settings");
+    // The presses of these two can come to nothing (nothing to undo, no hint, a won round).
+    hint->Owner().AddComponent<ButtonShake>();
+    undo->Owner().AddComponent<ButtonShake>();
 
     auto* hud = root->AddComponent<Hud>();
     hud->Moves = moves;
