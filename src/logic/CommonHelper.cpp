@@ -26,7 +26,12 @@ std::string CommonHelper::ToTimeText(float seconds)
     const double wholeSeconds = std::trunc(milliseconds / 1000.0);
     const double secondsPart = std::fmod(wholeSeconds, 60.0);
     const double minutesPart = std::fmod(std::trunc(wholeSeconds / 60.0), 60.0);
-    return TwoDigits(minutesPart) + ":" + TwoDigits(secondsPart);
+    const std::string minutesAndSeconds = TwoDigits(minutesPart) + ":" + TwoDigits(secondsPart);
+    const double hours = std::trunc(wholeSeconds / 3600.0);
+    if (hours == 0)
+        return minutesAndSeconds;
+    // Written from the double, which holds any float's whole hours exactly; an integer might not.
+    return fmt::format("{:.0f}:", hours) + minutesAndSeconds;
 }
 
 } // namespace klondike

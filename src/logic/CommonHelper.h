@@ -41,8 +41,9 @@ struct CommonHelper {
         return Element(*(std::begin(list) + RandomIndex(count)));
     }
 
-    // "mm:ss" of the seconds rounded to the millisecond; whole hours are dropped: 65.4 gives "01:05",
-    // 3725 gives "02:05". A value that is not finite gives "00:00".
+    // The seconds rounded to the millisecond as "mm:ss" under an hour and "h:mm:ss" from an hour on, the
+    // hours counted on past a day: 65.4 gives "01:05", 3725 gives "1:02:05", 90000 gives "25:00:00". A
+    // value that is not finite gives "00:00".
     static std::string ToTimeText(float seconds);
 };
 

@@ -13,6 +13,7 @@
 #include "table/ResetHandButton.h"
 #include "table/TableView.h"
 #include "table/WorldRect.h"
+#include "ui/ButtonShake.h"
 #include "ui/PanelShowBase.h"
 
 #include "engine/base/SettingsStore.h"
@@ -220,6 +221,11 @@ engine::Json GameScriptBridge::Dump()
         engine::Json labels = engine::Json::object();
         labels["Moves"] = hud->Moves ? hud->Moves->GetText() : std::string();
         labels["Time"] = hud->Time ? hud->Time->GetText() : std::string();
+        // Which buttons answer a press that changed nothing, by their object names.
+        engine::Json shaking = engine::Json::object();
+        for (const ButtonShake* button : hud->Owner().GetComponentsInChildren<ButtonShake>(true))
+            shaking[button->Owner().Name()] = button->IsShaking();
+        labels["Shaking"] = std::move(shaking);
         dump["Hud"] = std::move(labels);
     }
     if (open && CardViewManager::Instance() && CardViewManager::Instance()->HasDeck())

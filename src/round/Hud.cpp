@@ -4,6 +4,7 @@
 #include "round/RoundController.h"
 #include "screens/SettingsPanel.h"
 #include "services/GameAnalytics.h"
+#include "ui/ButtonShake.h"
 #include "ui/Localization.h"
 
 #include "engine/core/GameObject.h"
@@ -20,6 +21,13 @@ void ShowWhen(engine::Button* button, bool shown)
 {
     if (button && button->Owner().ActiveSelf() != shown)
         button->Owner().SetActive(shown);
+}
+
+// The button's answer to a press that changed nothing.
+void ShakeRefused(engine::Button* button)
+{
+    if (ButtonShake* shake = button ? button->Owner().GetComponent<ButtonShake>() : nullptr)
+        shake->Shake();
 }
 
 } // namespace
@@ -84,16 +92,22 @@ void Hud::Update()
 void Hud::OnUndo()
 {
     RoundController* round = RoundController::Instance();
-    if (!round || round->IsAutoCompleteActive)
+    if (!round)
         return;
-    round->Undo();
+    if (round->IsAutoCompleteActive) {
+        ShakeRefused(Undo);
+        return;
+    }
+    if (!round->Undo())
+        ShakeRefused(Undo);
     GameAnalytics::UseUndo();
 }
 
 void Hud::OnHint()
 {
-    if (RoundController* round = RoundController::Instance())
-        round->DoHint();
+    RoundController* round = RoundController::Instance();
+    if (round && !round->DoHint())
+        ShakeRefused(Hint);
 }
 
 void Hud::OnAutoComplete()

@@ -19,12 +19,13 @@ class SettingsPanel;
 // The bar of the game scene: the move count and the playing time of the running round, refreshed every
 // frame, and the buttons that undo the last step, perform a hint, open the settings panel and start
 // autocomplete. The autocomplete button is shown exactly while autocomplete may start; the undo and
-// settings buttons are hidden while the settings panel is shown.
+// settings buttons are hidden while the settings panel is shown. A press of undo or hint that changes
+// nothing (nothing to undo, no hint, a won round, autocomplete running) shakes its button (ButtonShake).
 class Hud : public engine::Component {
 public:
     // Set in the scene.
     engine::Text* Moves = nullptr;  // "<hud_moves> 07"
-    engine::Text* Time = nullptr;   // "<hud_time> 02:05"
+    engine::Text* Time = nullptr;   // "<hud_time> 02:05", "<hud_time> 1:02:05"
     engine::Button* Undo = nullptr;
     engine::Button* Hint = nullptr;
     engine::Button* AutoComplete = nullptr;
@@ -33,7 +34,7 @@ public:
 
     // "<hud_moves> NN": the count with at least two digits.
     static std::string MovesText(int32_t moves);
-    // "<hud_time> mm:ss" of the round's time (whole hours are dropped).
+    // "<hud_time> mm:ss" of the round's time, "<hud_time> h:mm:ss" from an hour on.
     static std::string TimeText(float seconds);
 
     void OnUndo();

@@ -60,7 +60,7 @@ void RoundController::Start()
 
 void RoundController::Update()
 {
-    if (hasRound && !IsGameFinished())
+    if (hasRound && appHasFocus && !IsGameFinished())
         State.TimeInSeconds += engine::Time::DeltaTime();
     if (changedSinceStored && engine::Time::FrameCount() >= storeFromFrame)
         StoreChangedRound();
@@ -68,6 +68,7 @@ void RoundController::Update()
 
 void RoundController::OnApplicationFocus(bool hasFocus)
 {
+    appHasFocus = hasFocus;
     if (!hasFocus)
         StoreRound();
 }
@@ -136,12 +137,12 @@ void RoundController::Replay()
         RoundChanged();
 }
 
-void RoundController::Undo()
+bool RoundController::Undo()
 {
-    if (IsAutoCompleteActive || IsGameFinished())
-        return;
-    if (GameRules::Undo(State))
-        RoundChanged();
+    if (IsAutoCompleteActive || IsGameFinished() || !GameRules::Undo(State))
+        return false;
+    RoundChanged();
+    return true;
 }
 
 void RoundController::ResetHand()

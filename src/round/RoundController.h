@@ -25,6 +25,9 @@ namespace klondike {
 // frame is set aside after a few starts (GameSaves::Resume). A new deal deletes the copy of the round it
 // replaces.
 //
+// The playing time counts while the app has focus, under open panels and during autocomplete too; an
+// app in the background stands still, as a phone pauses it there.
+//
 // A won round is final: moves, undo, replay, hints and the stock's turn-over are refused, the clock
 // stops, and no copy of it stays stored (so it can be neither resumed nor won a second time).
 class RoundController : public ComponentSingleton<RoundController> {
@@ -63,7 +66,8 @@ public:
     void NewGameLikePrevious();
     // The round back to its deal.
     void Replay();
-    void Undo();
+    // Takes back the last step; false when nothing was taken back.
+    bool Undo();
     // Turns the waste over into the empty stock.
     void ResetHand();
     // Performs the hinted move (or turns the waste over when only that is left). While the hint source
@@ -123,6 +127,7 @@ private:
     // The round changed since it was last stored; the first Update from frame storeFromFrame on stores it.
     bool changedSinceStored = false;
     int64_t storeFromFrame = 0;
+    bool appHasFocus = true;
     engine::RoutineHandle pendingHint;
     engine::EventToken orientationSubscription;
 };

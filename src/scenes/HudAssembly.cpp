@@ -6,6 +6,7 @@
 #include "scenes/GameSceneSettings.h"
 #include "table/AutocompleteButtonAnimation.h"
 #include "table/OrientationLayout.h"
+#include "ui/ButtonShake.h"
 #include "ui/ButtonSound.h"
 #include "ui/LocalizeText.h"
 #include "ui/TextFit.h"
@@ -57,6 +58,7 @@ constexpr float SideButtonSize = 88; // a little smaller than in the bottom bar,
 constexpr float CaptionWidth = 200;  // in portrait the buttons stand a quarter of the width apart
 constexpr float SideCaptionWidth = SideButtonX - 4; // the boxes of neighbours in the row never touch
 constexpr float MinCaptionShare = 0.6f; // the smallest a caption's font may shrink to, of its size
+constexpr float MinLabelShare = 0.75f;  // and the move count's and the time's
 
 RectPlacement Pinned(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivot = {0.5f, 0.5f})
 {
@@ -163,6 +165,9 @@ engine::GameObject* BuildHud()
     engine::Button* undo = AddButton(root, "Undo", "UI/Icons/Undo", "hud_undo");
     engine::Button* autoComplete = AddAutoCompleteButton(root);
     engine::Button* settings = AddButton(root, "Settings", "UI/Icons/Settings", "hud_settings");
+    // The presses of these two can come to nothing (nothing to undo, no hint, a won round).
+    hint->Owner().AddComponent<ButtonShake>();
+    undo->Owner().AddComponent<ButtonShake>();
 
     auto* hud = root->AddComponent<Hud>();
     hud->Moves = moves;
@@ -171,6 +176,14 @@ engine::GameObject* BuildHud()
     hud->Hint = hint;
     hud->AutoComplete = autoComplete;
     hud->Settings = settings;
+    // A time of ten hours or more is wider than the landscape panel leaves the labels; both labels then
+    // show the smaller size it needs.
+    auto* movesFit = moves->Owner().AddComponent<TextFit>();
+    auto* timeFit = time->Owner().AddComponent<TextFit>();
+    for (TextFit* label : {movesFit, timeFit}) {
+        label->MinFontSize = LabelFontSize * MinLabelShare;
+        label->Peers = {movesFit, timeFit};
+    }
 
     auto* layout = root->AddComponent<OrientationLayout>();
     layout->Canvas = canvas;

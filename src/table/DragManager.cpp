@@ -4,6 +4,7 @@
 #include "round/RoundController.h"
 #include "table/CardView.h"
 #include "table/CardViewManager.h"
+#include "table/OrientationManager.h"
 #include "table/TransformHelper.h"
 #include "table/WorldRect.h"
 
@@ -84,8 +85,24 @@ void DragManager::ReleaseContext(bool moveBack)
     }
 }
 
+void DragManager::Start()
+{
+    if (OrientationManager* orientation = OrientationManager::Instance())
+        orientationSubscription = orientation->OnOrientationChange.Subscribe([this] { OnScreenChange(); });
+}
+
+void DragManager::OnScreenChange()
+{
+    // The round controller sends every card to its place on the new layout on the same event, the carried
+    // ones included, whether it hears the event before this or after; sending them back to where they
+    // started would put them where the old layout had them.
+    ReleaseContext(false);
+}
+
 void DragManager::OnDestroySingleton()
 {
+    if (OrientationManager* orientation = OrientationManager::Instance())
+        orientation->OnOrientationChange.Unsubscribe(orientationSubscription);
     context.reset();
 }
 

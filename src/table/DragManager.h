@@ -2,6 +2,7 @@
 
 #include "data/ComponentSingleton.h"
 
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 
 #include <optional>
@@ -38,6 +39,10 @@ struct DragContext {
 //
 // Every carried view leaves the Dragging state when the drag ends: either a move takes it to its pile
 // (or back) and ends in None, or, when it already stands where it is sent, it is put at rest at once.
+//
+// A screen that turns or changes its size ends the drag as a refused drop: the table is laid out anew
+// under the finger, and the places the cards started from are no longer theirs. The release that follows
+// finds no drag and drops nothing.
 class DragManager : public ComponentSingleton<DragManager> {
 public:
     void BeginDrag(CardView& cardView) { CreateContext(cardView); }
@@ -55,10 +60,14 @@ public:
     const std::optional<DragContext>& Context() const { return context; }
 
 protected:
+    void Start() override;
     void OnDestroySingleton() override;
 
 private:
+    void OnScreenChange();
+
     std::optional<DragContext> context;
+    engine::EventToken orientationSubscription;
 };
 
 } // namespace klondike

@@ -15,7 +15,7 @@
 
 using klondike::CommonHelper;
 
-TEST(CommonHelperTest, TimeTextShowsMinutesAndSecondsOfTheRoundedTime)
+TEST(CommonHelperTest, TimeTextShowsMinutesAndSecondsOfTheRoundedTimeAndItsHoursFromAnHourOn)
 {
     struct Case {
         float seconds;
@@ -29,9 +29,13 @@ TEST(CommonHelperTest, TimeTextShowsMinutesAndSecondsOfTheRoundedTime)
         {65.4f, "01:05"},
         {600.0f, "10:00"},
         {3599.0f, "59:59"},
-        {3600.0f, "00:00"}, // whole hours are dropped
-        {3725.0f, "02:05"},
+        {3599.9996f, "1:00:00"},
+        {3600.0f, "1:00:00"},
+        {3725.0f, "1:02:05"},
+        {36125.0f, "10:02:05"},
+        {90000.0f, "25:00:00"}, // the hours go on past a day
         {-65.0f, "-01:-05"},
+        {-3725.0f, "-1:-02:-05"},
         {std::numeric_limits<float>::quiet_NaN(), "00:00"},
         {std::numeric_limits<float>::infinity(), "00:00"},
     };
@@ -39,10 +43,14 @@ TEST(CommonHelperTest, TimeTextShowsMinutesAndSecondsOfTheRoundedTime)
         SCOPED_TRACE(c.seconds);
         EXPECT_EQ(CommonHelper::ToTimeText(c.seconds), c.text);
     }
-    // A time far beyond any round still gives two-digit components, without overflow.
+    // A time far beyond any round still gives whole hours and two-digit components, without overflow:
+    // about 9.45e34 hours.
     const std::string huge = CommonHelper::ToTimeText(std::numeric_limits<float>::max());
-    ASSERT_EQ(huge.size(), 5u) << huge;
-    EXPECT_EQ(huge[2], ':');
+    ASSERT_EQ(huge.size(), 35u + 6u) << huge;
+    EXPECT_EQ(huge.substr(0, 3), "945") << huge;
+    EXPECT_EQ(huge.find_first_not_of("0123456789"), 35u) << huge;
+    EXPECT_EQ(huge[35], ':');
+    EXPECT_EQ(huge[38], ':');
 }
 
 TEST(CommonHelperTest, ShuffleSwapsEachPositionWithOneDrawnFromTheWholeList)

@@ -10,6 +10,7 @@
 #include "logic/GameAutoComplete.h"
 #include "round/Hud.h"
 #include "services/AnalyticsBackend.h"
+#include "ui/ButtonShake.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -138,6 +139,25 @@ TEST_F(AutoCompleteTest, PlayerInputIsIgnoredWhileItRuns)
     EXPECT_FALSE(round().DropCard(CardOf("KD"), table().GetTableauPos(round().State, 5, -1)));
     EXPECT_FALSE(round().IsCardDraggable(CardOf("KD")));
     EXPECT_EQ(round().State, during);
+    RunAutoComplete();
+}
+
+TEST_F(AutoCompleteTest, UndoAndHintPressedWhileItRunsShakeTheirButtons)
+{
+    SetRound(FourRuns);
+    PressAutoComplete();
+    RunFrames(3);
+    ASSERT_TRUE(round().IsAutoCompleteActive);
+    const int32_t moves = round().GetMovesCount();
+    for (engine::Button* button : {hud().Undo, hud().Hint}) {
+        SCOPED_TRACE(button->Owner().Name());
+        const klondike::ButtonShake* shake = button->Owner().GetComponent<klondike::ButtonShake>();
+        ASSERT_TRUE(shake);
+        EXPECT_FALSE(shake->IsShaking());
+        button->OnClick.Raise();
+        EXPECT_TRUE(shake->IsShaking());
+    }
+    EXPECT_EQ(round().GetMovesCount(), moves);
     RunAutoComplete();
 }
 

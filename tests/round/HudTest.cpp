@@ -47,14 +47,14 @@ TEST_F(HudTest, TheMoveCountHasAtLeastTwoDigits)
     EXPECT_EQ(klondike::Hud::MovesText(123), "Moves 123");
 }
 
-TEST_F(HudTest, TheTimeShowsMinutesAndSecondsOfTheHour)
+TEST_F(HudTest, TheTimeShowsMinutesAndSecondsAndFromAnHourOnItsHours)
 {
     struct Case {
         float seconds;
         const char* text;
     };
     for (const Case& c : {Case{0, "Time 00:00"}, Case{59.5f, "Time 00:59"}, Case{60, "Time 01:00"},
-             Case{3599, "Time 59:59"}, Case{3600, "Time 00:00"}, Case{3725, "Time 02:05"}}) {
+             Case{3599, "Time 59:59"}, Case{3600, "Time 1:00:00"}, Case{3725, "Time 1:02:05"}}) {
         SCOPED_TRACE(c.seconds);
         EXPECT_EQ(klondike::Hud::TimeText(c.seconds), c.text);
     }

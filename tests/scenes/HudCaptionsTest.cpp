@@ -1,6 +1,9 @@
 // The captions of the HUD's buttons in every language, on phone- and tablet-shaped screens in both
-// orientations: each fits its box, and no two of them run into each other.
+// orientations: each fits its box, and no two of them run into each other. The move count and the time
+// fit theirs too, however long the round has lasted.
 #include "support/GameSceneFixture.h"
+
+#include "round/Hud.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -84,6 +87,21 @@ TEST_P(HudCaptionsTest, EachCaptionFitsItsBoxAndNoneRunsIntoAnother)
             const bool sameRow = a.bottom < b.top && b.bottom < a.top;
             EXPECT_FALSE(sameRow && a.left < b.right && b.left < a.right) << a.text << " and " << b.text;
         }
+    }
+}
+
+TEST_P(HudCaptionsTest, TheMoveCountAndAHundredHoursFitTheirBoxes)
+{
+    round().State.TimeInSeconds = 100 * 3600 + 2 * 60 + 5;
+    RunFrames(2); // the labels take the time and settle on one size
+    for (engine::Canvas* canvas : engine::SceneManager::FindObjectsOfType<engine::Canvas>())
+        canvas->UpdateLayout();
+    for (const char* name : {"Moves", "Time"}) {
+        SCOPED_TRACE(name);
+        engine::GameObject* object = engine::SceneManager::FindObjectOfType<klondike::Hud>()->Owner().FindChild(name);
+        ASSERT_TRUE(object);
+        engine::Text& label = *object->GetComponent<engine::Text>();
+        EXPECT_LE(label.PreferredSize().x, label.Rect().Size().x + Tolerance) << label.GetText();
     }
 }
 

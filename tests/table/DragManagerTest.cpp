@@ -5,6 +5,7 @@
 #include "support/StateText.h"
 
 #include "logic/CardHelper.h"
+#include "logic/GameContainer.h"
 #include "round/GameScriptBridge.h"
 #include "table/DragManager.h"
 #include "table/WorldRect.h"
@@ -75,6 +76,19 @@ protected:
     {
         for (const klondike::CardView* v : views().All())
             EXPECT_EQ(v->State(), CardViewState::None) << v->Card().ToString();
+    }
+
+    // Every card stands where the layout of the screen it now has puts it, in x and y.
+    static void ExpectEveryCardInItsPlace()
+    {
+        const klondike::GameState& state = round().State;
+        for (const klondike::CardView* v : views().All()) {
+            const klondike::ContainerRef pile = klondike::GameContainer::FindContainerRefFor(state, v->Card());
+            const int32_t index = klondike::GameContainer::GetContainer(state, pile)->IndexOf(v->Card());
+            const engine::Vec3 place = table().GetContainerPos(state, pile, index);
+            EXPECT_NEAR(PositionOf(v->Card()).x, place.x, 1e-4f) << v->Card().ToString();
+            EXPECT_NEAR(PositionOf(v->Card()).y, place.y, 1e-4f) << v->Card().ToString();
+        }
     }
 };
 
@@ -200,6 +214,58 @@ TEST_F(DragManagerTest, AStackStillMovingIsNotLiftedUntilItArrives)
     klondike::DragManager::Instance()->ReleaseContext(true);
     EXPECT_EQ(PositionOf(nine), start);
     ExpectAllAtRest();
+}
+
+TEST_F(DragManagerTest, AScreenTurnedOrResizedDuringADragEndsItAsARefusedDropOnTheNewLayout)
+{
+    struct Case {
+        const char* change;
+        int width;
+        int height;
+        bool liftOverTen; // else where the finger held the run
+    };
+    const Case cases[] = {
+        {"turned, lifted where held", 1920, 1080, false},
+        {"turned, lifted over the Ten", 1920, 1080, true},
+        {"resized, lifted where held", 900, 1800, false},
+        {"resized, lifted over the Ten", 900, 1800, true},
+    };
+    const Card nine = CardOf("9H");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Resize(Width(), Height());
+        RunFrames(1);
+        RunUntilIdle();
+        const auto columns = round().State.Tableau;
+
+        // Held half-way between its column and the Ten, then the screen changes under the finger.
+        const engine::Vec3 held = (PositionOf(nine) + PositionOf(CardOf("TS"))) * 0.5f + engine::Vec3{0, -1, 0};
+        DragCard(nine, held, false);
+        ASSERT_TRUE(klondike::DragManager::Instance()->IsDragging());
+        const engine::Vec2 heldPixels = klondike::WorldRect::FromWorldToPixels(held);
+        Resize(c.width, c.height);
+        RunFrames(1);
+        EXPECT_FALSE(klondike::DragManager::Instance()->IsDragging());
+        RunUntilIdle();
+
+        // The drag the finger began is over, wherever it goes on to and lifts: over the pile that would
+        // take the run (at its new place), or where it held the run.
+        const engine::Vec2 lift = c.liftOverTen ? klondike::WorldRect::FromWorldToPixels(PositionOf(CardOf("TS"))) : heldPixels;
+        engine::EventSystem::PointerMove(engine::PointerEventData::MouseId, (heldPixels + lift) * 0.5f);
+        engine::EventSystem::PointerMove(engine::PointerEventData::MouseId, lift);
+        engine::EventSystem::PointerUp(engine::PointerEventData::MouseId, lift);
+        EXPECT_EQ(round().State.Tableau, columns);
+        EXPECT_EQ(round().GetMovesCount(), 0);
+
+        RunUntilIdle();
+        ExpectAllAtRest();
+        ExpectEveryCardInItsPlace();
+        EXPECT_FALSE(view(nine).IsShaking());
+    }
+    // The run can be lifted again at once on the new layout.
+    DragCard(nine, PositionOf(CardOf("TS")));
+    EXPECT_EQ(round().GetMovesCount(), 1);
+    EXPECT_EQ(round().State.Tableau[1].PeekLast(), CardOf("8C"));
 }
 
 } // namespace
