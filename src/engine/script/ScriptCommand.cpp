@@ -204,11 +204,12 @@ std::optional<ScriptCommand> ScriptCommand::Parse(std::string_view rawLine, int 
 {
     const std::string_view text = Trim(rawLine);
     if (rawLine.size() > MaxLineLength)
-        throw ScriptError(fmt::format("{}: the line is longer than {} bytes", ScriptLineLabel(lineNumber, text), MaxLineLength));
+        throw ScriptError(
+            fmt::format("{}: the line is longer than {} bytes", ScriptLineLabel(lineNumber, text), MaxLineLength));
     if (text.empty() || text.front() == '#')
         return std::nullopt;
     const std::string_view name = FirstWord(text);
-    const auto verb = std::find_if(std::begin(Verbs), std::end(Verbs), [name](const VerbRow& v) { return v.name == name; });
+    const auto verb = std::find_if(std::begin(Verbs), std::end(Verbs), [name](const VerbRow& row) { return row.name == name; });
     if (verb == std::end(Verbs))
         throw ScriptError(fmt::format("{}: unknown command {}; the commands are {}", ScriptLineLabel(lineNumber, text),
             ScriptQuote(name), VerbNames()));

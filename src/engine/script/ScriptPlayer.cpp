@@ -248,14 +248,18 @@ ScriptGameBridge& ScriptPlayer::Bridge() const
 {
     ScriptGameBridge* bridge = ScriptGameBridge::Registered();
     if (!bridge)
-        throw ScriptError(fmt::format("{} needs the game's answers, and no game has registered a ScriptGameBridge", current->Verb()));
+        throw ScriptError(
+            fmt::format("{} needs the game's answers, and no game has registered a ScriptGameBridge", current->Verb()));
     return *bridge;
 }
 
 void ScriptPlayer::Start(const ScriptCommand::Frames& frames, Application&)
 {
-    if (frames.count > 0)
-        steps.push_back({[left = frames.count](Application&) mutable { return --left > 0 ? Step::Result::Continue : Step::Result::Last; }});
+    if (frames.count <= 0)
+        return;
+    steps.push_back({[left = frames.count](Application&) mutable {
+        return --left > 0 ? Step::Result::Continue : Step::Result::Last;
+    }});
 }
 
 void ScriptPlayer::Start(const ScriptCommand::Seconds& wait, Application&)

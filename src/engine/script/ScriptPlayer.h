@@ -72,7 +72,7 @@ private:
     // Starts the command: does what takes no frame at once and queues the steps of the rest.
     void Start(const ScriptCommand& command, Application& application);
     void Start(const ScriptCommand::Frames& frames, Application& application);
-    void Start(const ScriptCommand::Seconds& seconds, Application& application);
+    void Start(const ScriptCommand::Seconds& wait, Application& application);
     void Start(const ScriptCommand::Tap& tap, Application& application);
     void Start(const ScriptCommand::Drag& drag, Application& application);
     void Start(const ScriptCommand::TapCard& tap, Application& application);
