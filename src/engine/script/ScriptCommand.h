@@ -25,12 +25,12 @@ struct ScriptCommand {
 
     // The bounds of what a line may ask for. Each lies far beyond what a test of the game needs, and keeps a
     // mistyped or hostile script from holding the game for days or taking all memory.
-    static constexpr int MaxFrames = 216000;    // frames N: an hour of game time at 60 frames a second
-    static constexpr double MaxSeconds = 3600;  // seconds S: an hour of game time
-    static constexpr int MaxDragSteps = 3600;   // drag STEPS, one a frame: a minute at 60 frames a second
-    static constexpr int MaxWindowSize = 16384;  // resize W H, in pixels each way
-    static constexpr double MaxCoordinate = 1e5; // pixels either way: some six of the largest windows
-    static constexpr size_t MaxNameLength = 80;  // a card, a pile or an object name, in bytes
+    static constexpr int MaxFrames = 216000;      // frames N: an hour of game time at 60 frames a second
+    static constexpr double MaxSeconds = 3600;    // seconds S: an hour of game time
+    static constexpr int MaxDragSteps = 3600;     // drag STEPS, one a frame: a minute at 60 frames a second
+    static constexpr int MaxWindowSize = 16384;   // resize W H, in pixels each way
+    static constexpr double MaxCoordinate = 1e5;  // pixels either way: some six of the largest windows
+    static constexpr size_t MaxNameLength = 80;   // a card, a pile or an object name, in bytes
     static constexpr size_t MaxLineLength = 8192; // bytes; room for a path of the system's longest (4096)
 
     struct Frames {     // frames N
