@@ -165,6 +165,9 @@ TEST_F(ScriptPlayerTest, TheEndOfTheScriptEndsTheRunInOrder)
 {
     EXPECT_EQ(Play("# nothing but a comment\nframes 2\n"), 0);
     EXPECT_EQ(updates, 2);
+    updates = 0;
+    EXPECT_EQ(Play("frames 1\r\nframes 2"), 0) << "lines may end in CR LF, and the last needs no end";
+    EXPECT_EQ(updates, 3);
 }
 
 TEST_F(ScriptPlayerTest, PressClicksTheButtonOfThatName)
@@ -180,6 +183,22 @@ TEST_F(ScriptPlayerTest, TapAndDragGoThroughTheRealInputPath)
     EXPECT_EQ(journal, (Journal{"box.down", "box.up", "box.click", "box.down", "box.begin", "box.drag", "box.drag", "box.drag",
                            "box.drag", "box.drag", "box.drag", "box.up", "box.end"}));
     EXPECT_EQ(updates, 2 + 8) << "a tap takes two frames; a drag of 6 steps eight";
+}
+
+TEST_F(ScriptPlayerTest, ADragMovesEvenlyOneStepAFrame)
+{
+    std::vector<Vec2> moves;
+    struct MoveRecorder : PointerRecorder {
+        std::vector<Vec2>* moves;
+        void OnDrag(PointerEventData& e) override { moves->push_back(e.Position); }
+    };
+    EXPECT_EQ(Play("drag 120 50 180 20 3\nquit\n", [&] {
+        auto* recorder = SceneManager::ActiveScene().FindRoot("Box")->AddComponent<MoveRecorder>();
+        recorder->moves = &moves;
+    }),
+        0);
+    // Screen pixels, origin bottom-left, of a 200 pixel high window.
+    EXPECT_EQ(moves, (std::vector<Vec2>{{140, 160}, {160, 170}, {180, 180}}));
 }
 
 TEST_F(ScriptPlayerTest, KeyBackIsTheBackKeyForOneFrame)
@@ -298,6 +317,43 @@ TEST_F(ScriptPlayerTest, ACommandThatCannotBeCarriedOutEndsTheRunWithItsReason)
         LogCapture log;
         EXPECT_EQ(Play(c.script, c.arrange), ScriptPlayer::FailureExitCode);
         EXPECT_TRUE(log.HasErrorContaining(c.message)) << (log.errors.empty() ? "no error" : log.errors.back());
+        TearDown();
+    }
+}
+
+TEST_F(ScriptPlayerTest, ACountPastItsBoundEndsTheRunAtOnce)
+{
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"frames 1\ndrag 10 10 20 20 2000000000\n", "line 2 'drag 10 10 20 20 2000000000': STEPS must be from 1 to 3600"},
+        {"frames 2000000000\n", "line 1 'frames 2000000000': N must be from 0 to 216000"},
+        {"seconds 100000000\n", "line 1 'seconds 100000000': S must be from 0 to 3600"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        LogCapture log;
+        updates = 0;
+        EXPECT_EQ(Play(c.script), ScriptPlayer::FailureExitCode);
+        EXPECT_TRUE(log.HasErrorContaining(c.message)) << (log.errors.empty() ? "no error" : log.errors.back());
+        EXPECT_LE(updates, 2) << "refused before it ran";
+        TearDown();
+    }
+}
+
+TEST_F(ScriptPlayerTest, ALineOfMegabytesEndsTheRunWithAShortMessage)
+{
+    const std::string line = "frames " + std::string(5 << 20, '9');
+    for (const std::string& script : {line + "\nquit\n", "frames 1\n" + line}) {
+        SCOPED_TRACE(script.substr(0, 20));
+        LogCapture log;
+        EXPECT_EQ(Play(script), ScriptPlayer::FailureExitCode);
+        ASSERT_EQ(log.errors.size(), 1u);
+        EXPECT_NE(log.errors[0].find("'frames 9999"), std::string::npos) << log.errors[0];
+        EXPECT_NE(log.errors[0].find("...': the line is longer than 8192 bytes"), std::string::npos) << log.errors[0];
+        EXPECT_LT(log.errors[0].size(), 300u);
         TearDown();
     }
 }

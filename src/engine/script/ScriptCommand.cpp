@@ -1,13 +1,19 @@
 #include "engine/script/ScriptCommand.h"
 
+#include "engine/script/ScriptLine.h"
+
 #include <fmt/format.h>
 
-#include <charconv>
-#include <cmath>
-#include <vector>
+#include <algorithm>
 
 namespace engine {
 namespace {
+
+using Command = ScriptCommand;
+using Action = ScriptCommand::Action;
+
+// How much of a line or a word a message quotes.
+constexpr size_t QuotedBytes = 80;
 
 std::string_view Trim(std::string_view text)
 {
@@ -18,167 +24,196 @@ std::string_view Trim(std::string_view text)
     return text.substr(first, last - first + 1);
 }
 
-std::vector<std::string_view> Words(std::string_view text)
+// Words x and x + 1 as a point in window pixels.
+Vec2 Point(const ScriptLine& line, size_t x, std::string_view xName, std::string_view yName)
 {
-    std::vector<std::string_view> words;
-    size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-            ++i;
-        const size_t start = i;
-        while (i < text.size() && text[i] != ' ' && text[i] != '\t')
-            ++i;
-        if (i > start)
-            words.push_back(text.substr(start, i - start));
-    }
-    return words;
+    return {static_cast<float>(line.Decimal(x, xName, -Command::MaxCoordinate, Command::MaxCoordinate)),
+        static_cast<float>(line.Decimal(x + 1, yName, -Command::MaxCoordinate, Command::MaxCoordinate))};
 }
 
-// Reads the commands of one line, failing with the line's number and text.
-class LineReader {
-public:
-    LineReader(std::string_view text, int number) : text(text), number(number), words(Words(text)) {}
+Action ParseFrames(const ScriptLine& line)
+{
+    line.ExpectWords(2);
+    return Command::Frames{line.Integer(1, "N", 0, Command::MaxFrames)};
+}
 
-    const std::string_view& Word(size_t i) const { return words[i]; }
-    size_t Count() const { return words.size(); }
+Action ParseSeconds(const ScriptLine& line)
+{
+    line.ExpectWords(2);
+    return Command::Seconds{static_cast<float>(line.Decimal(1, "S", 0, Command::MaxSeconds))};
+}
 
-    [[noreturn]] void Fail(std::string_view problem) const
-    {
-        throw ScriptError(fmt::format("line {} '{}': {}", number, text, problem));
-    }
+Action ParseTap(const ScriptLine& line)
+{
+    line.ExpectWords(3);
+    return Command::Tap{Point(line, 1, "X", "Y")};
+}
 
-    void Expect(size_t count, std::string_view usage) const
-    {
-        if (words.size() != count)
-            Fail(fmt::format("expected '{}'", usage));
-    }
+Action ParseDrag(const ScriptLine& line)
+{
+    line.ExpectWords(5, 6);
+    const Vec2 from = Point(line, 1, "X1", "Y1");
+    const Vec2 to = Point(line, 3, "X2", "Y2");
+    const int steps = line.WordCount() == 6 ? line.Integer(5, "STEPS", 1, Command::MaxDragSteps) : Command::DefaultDragSteps;
+    return Command::Drag{from, to, steps};
+}
 
-    template <class T>
-    T Number(size_t i, std::string_view what) const
-    {
-        T value{};
-        const std::string_view word = words[i];
-        const auto [ptr, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-        if (error != std::errc() || ptr != word.data() + word.size())
-            Fail(fmt::format("{} '{}' is not a number", what, word));
-        if constexpr (std::is_floating_point_v<T>)
-            if (!std::isfinite(value))
-                Fail(fmt::format("{} '{}' is not a number", what, word));
-        return value;
-    }
+Action ParseTapCard(const ScriptLine& line)
+{
+    line.ExpectWords(2);
+    return Command::TapCard{line.Name(1, "CARD")};
+}
 
-    // Everything after the first word, as written (a path or an object name may hold blanks).
-    std::string Rest() const
-    {
-        const size_t afterCommand = static_cast<size_t>(words[0].data() - text.data()) + words[0].size();
-        return std::string(Trim(text.substr(afterCommand)));
-    }
+Action ParseDragCard(const ScriptLine& line)
+{
+    line.ExpectWords(3);
+    return Command::DragCard{line.Name(1, "CARD"), line.Name(2, "PILE")};
+}
 
-private:
-    std::string_view text;
-    int number;
-    std::vector<std::string_view> words;
+Action ParseIdle(const ScriptLine& line)
+{
+    line.ExpectWords(1);
+    return Command::Idle{};
+}
+
+Action ParseTapPile(const ScriptLine& line)
+{
+    line.ExpectWords(2);
+    return Command::TapPile{line.Name(1, "PILE")};
+}
+
+Action ParsePress(const ScriptLine& line)
+{
+    line.ExpectWordsAtLeast(2);
+    return Command::Press{line.Rest("NAME", Command::MaxNameLength)};
+}
+
+Action ParseKey(const ScriptLine& line)
+{
+    line.ExpectWords(2);
+    if (line.Word(1) != "back")
+        line.Fail(fmt::format("the only key is 'back', not {}", ScriptQuote(line.Word(1))));
+    return Command::KeyBack{};
+}
+
+Action ParseFocus(const ScriptLine& line)
+{
+    line.ExpectWords(2);
+    if (line.Word(1) != "lost" && line.Word(1) != "gained")
+        line.Fail(fmt::format("{} is neither 'lost' nor 'gained'", ScriptQuote(line.Word(1))));
+    return Command::Focus{line.Word(1) == "gained"};
+}
+
+Action ParseResize(const ScriptLine& line)
+{
+    line.ExpectWords(3);
+    return Command::Resize{line.Integer(1, "W", 1, Command::MaxWindowSize), line.Integer(2, "H", 1, Command::MaxWindowSize)};
+}
+
+Action ParseRotate(const ScriptLine& line)
+{
+    line.ExpectWords(1);
+    return Command::Rotate{};
+}
+
+Action ParseScreenshot(const ScriptLine& line)
+{
+    line.ExpectWordsAtLeast(2);
+    return Command::Screenshot{line.Rest("PATH", Command::MaxLineLength)};
+}
+
+Action ParseDump(const ScriptLine& line)
+{
+    line.ExpectWordsAtLeast(2);
+    return Command::Dump{line.Rest("PATH", Command::MaxLineLength)};
+}
+
+Action ParseQuit(const ScriptLine& line)
+{
+    line.ExpectWords(1);
+    return Command::Quit{};
+}
+
+// The table of verbs, which Parse reads a line by: a new command is a row here.
+struct VerbRow {
+    std::string_view name;
+    std::string_view usage; // as the messages show it
+    Action (*parse)(const ScriptLine& line);
 };
+
+constexpr VerbRow Verbs[] = {
+    {"frames", "frames N", ParseFrames},
+    {"seconds", "seconds S", ParseSeconds},
+    {"tap", "tap X Y", ParseTap},
+    {"drag", "drag X1 Y1 X2 Y2 [STEPS]", ParseDrag},
+    {"tap-card", "tap-card CARD", ParseTapCard},
+    {"drag-card", "drag-card CARD PILE", ParseDragCard},
+    {"idle", "idle", ParseIdle},
+    {"tap-pile", "tap-pile PILE", ParseTapPile},
+    {"press", "press NAME", ParsePress},
+    {"key", "key back", ParseKey},
+    {"focus", "focus lost|gained", ParseFocus},
+    {"resize", "resize W H", ParseResize},
+    {"rotate", "rotate", ParseRotate},
+    {"screenshot", "screenshot PATH", ParseScreenshot},
+    {"dump", "dump PATH|-", ParseDump},
+    {"quit", "quit", ParseQuit},
+};
+
+std::string_view FirstWord(std::string_view text)
+{
+    return text.substr(0, text.find_first_of(" \t"));
+}
+
+std::string VerbNames()
+{
+    std::string names;
+    for (const VerbRow& verb : Verbs)
+        names += (names.empty() ? "" : ", ") + std::string(verb.name);
+    return names;
+}
 
 } // namespace
 
+std::string ScriptQuote(std::string_view text)
+{
+    if (text.size() <= QuotedBytes)
+        return fmt::format("'{}'", text);
+    size_t cut = QuotedBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) // inside a UTF-8 character
+        --cut;
+    return fmt::format("'{}...'", text.substr(0, cut));
+}
+
+std::string ScriptLineLabel(int number, std::string_view text)
+{
+    return fmt::format("line {} {}", number, ScriptQuote(text));
+}
+
+std::string_view ScriptCommand::Verb() const
+{
+    return FirstWord(text);
+}
+
+std::string ScriptCommand::Where() const
+{
+    return ScriptLineLabel(line, text);
+}
+
 std::optional<ScriptCommand> ScriptCommand::Parse(std::string_view rawLine, int lineNumber)
 {
-    const std::string_view line = Trim(rawLine);
-    if (line.empty() || line.front() == '#')
+    const std::string_view text = Trim(rawLine);
+    if (rawLine.size() > MaxLineLength)
+        throw ScriptError(
+            fmt::format("{}: the line is longer than {} bytes", ScriptLineLabel(lineNumber, text), MaxLineLength));
+    if (text.empty() || text.front() == '#')
         return std::nullopt;
-    const LineReader reader(line, lineNumber);
-    ScriptCommand command;
-    command.line = lineNumber;
-    command.text = std::string(line);
-    const std::string_view verb = reader.Word(0);
-
-    if (verb == "frames") {
-        reader.Expect(2, "frames N");
-        command.kind = Kind::Frames;
-        command.count = reader.Number<int>(1, "N");
-        if (command.count < 0)
-            reader.Fail("N must not be negative");
-    } else if (verb == "seconds") {
-        reader.Expect(2, "seconds S");
-        command.kind = Kind::Seconds;
-        command.seconds = reader.Number<float>(1, "S");
-        if (command.seconds < 0)
-            reader.Fail("S must not be negative");
-    } else if (verb == "tap") {
-        reader.Expect(3, "tap X Y");
-        command.kind = Kind::Tap;
-        command.from = {reader.Number<float>(1, "X"), reader.Number<float>(2, "Y")};
-    } else if (verb == "drag") {
-        if (reader.Count() != 5 && reader.Count() != 6)
-            reader.Fail("expected 'drag X1 Y1 X2 Y2 [STEPS]'");
-        command.kind = Kind::Drag;
-        command.from = {reader.Number<float>(1, "X1"), reader.Number<float>(2, "Y1")};
-        command.to = {reader.Number<float>(3, "X2"), reader.Number<float>(4, "Y2")};
-        command.count = reader.Count() == 6 ? reader.Number<int>(5, "STEPS") : DefaultDragSteps;
-        if (command.count < 1)
-            reader.Fail("STEPS must be at least 1");
-    } else if (verb == "tap-card") {
-        reader.Expect(2, "tap-card CARD");
-        command.kind = Kind::TapCard;
-        command.name = std::string(reader.Word(1));
-    } else if (verb == "drag-card") {
-        reader.Expect(3, "drag-card CARD PILE");
-        command.kind = Kind::DragCard;
-        command.name = std::string(reader.Word(1));
-        command.pile = std::string(reader.Word(2));
-    } else if (verb == "idle") {
-        reader.Expect(1, "idle");
-        command.kind = Kind::Idle;
-    } else if (verb == "tap-pile") {
-        reader.Expect(2, "tap-pile PILE");
-        command.kind = Kind::TapPile;
-        command.name = std::string(reader.Word(1));
-    } else if (verb == "press") {
-        if (reader.Count() < 2)
-            reader.Fail("expected 'press NAME'");
-        command.kind = Kind::Press;
-        command.name = reader.Rest();
-    } else if (verb == "key") {
-        reader.Expect(2, "key back");
-        if (reader.Word(1) != "back")
-            reader.Fail(fmt::format("the only key is 'back', not '{}'", reader.Word(1)));
-        command.kind = Kind::KeyBack;
-    } else if (verb == "focus") {
-        reader.Expect(2, "focus lost|gained");
-        if (reader.Word(1) == "lost")
-            command.kind = Kind::FocusLost;
-        else if (reader.Word(1) == "gained")
-            command.kind = Kind::FocusGained;
-        else
-            reader.Fail("expected 'focus lost' or 'focus gained'");
-    } else if (verb == "resize") {
-        reader.Expect(3, "resize W H");
-        command.kind = Kind::Resize;
-        command.width = reader.Number<int>(1, "W");
-        command.height = reader.Number<int>(2, "H");
-        if (command.width < 1 || command.height < 1 || command.width > 16384 || command.height > 16384)
-            reader.Fail("the size must be from 1 to 16384 pixels each way");
-    } else if (verb == "rotate") {
-        reader.Expect(1, "rotate");
-        command.kind = Kind::Rotate;
-    } else if (verb == "screenshot") {
-        if (reader.Count() < 2)
-            reader.Fail("expected 'screenshot PATH'");
-        command.kind = Kind::Screenshot;
-        command.path = reader.Rest();
-    } else if (verb == "dump") {
-        if (reader.Count() < 2)
-            reader.Fail("expected 'dump PATH' or 'dump -'");
-        command.kind = Kind::Dump;
-        command.path = reader.Rest();
-    } else if (verb == "quit") {
-        reader.Expect(1, "quit");
-        command.kind = Kind::Quit;
-    } else {
-        reader.Fail(fmt::format("unknown command '{}'", verb));
-    }
-    return command;
+    const std::string_view name = FirstWord(text);
+    const auto verb = std::find_if(std::begin(Verbs), std::end(Verbs), [name](const VerbRow& row) { return row.name == name; });
+    if (verb == std::end(Verbs))
+        throw ScriptError(fmt::format("{}: unknown command {}; the commands are {}", ScriptLineLabel(lineNumber, text),
+            ScriptQuote(name), VerbNames()));
+    return ScriptCommand{lineNumber, std::string(text), verb->parse(ScriptLine(text, lineNumber, verb->usage))};
 }
 
 } // namespace engine

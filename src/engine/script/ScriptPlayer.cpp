@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <variant>
 
 namespace engine {
 namespace {
@@ -90,13 +91,23 @@ void PushFocus(Application& app, bool gained)
     Push(event);
 }
 
-ScriptGameBridge& Bridge(const ScriptCommand& command)
+// Reads the next line of input into line, keeping at most limit bytes of it and passing over the rest, so
+// that a line of any length holds no more memory than that. False at the end of the input.
+bool ReadLine(std::istream& input, std::string& line, size_t limit)
 {
-    ScriptGameBridge* bridge = ScriptGameBridge::Registered();
-    if (!bridge)
-        throw ScriptError(fmt::format("{} needs the game's answers, and no game has registered a ScriptGameBridge",
-            command.text.substr(0, command.text.find(' '))));
-    return *bridge;
+    line.clear();
+    std::streambuf& buffer = *input.rdbuf();
+    using Traits = std::streambuf::traits_type;
+    bool any = false;
+    for (Traits::int_type c = buffer.sbumpc(); c != Traits::eof(); c = buffer.sbumpc()) {
+        if (c == '\n')
+            return true;
+        any = true;
+        if (line.size() < limit)
+            line.push_back(Traits::to_char_type(c));
+    }
+    input.setstate(std::ios::eofbit);
+    return any;
 }
 
 void WriteDump(const std::string& path, const std::string& line)
@@ -111,7 +122,7 @@ void WriteDump(const std::string& path, const std::string& line)
     out << line << '\n';
     out.close();
     if (!out)
-        throw ScriptError(fmt::format("the dump cannot be written to '{}'", path));
+        throw ScriptError(fmt::format("the dump cannot be written to {}", ScriptQuote(path)));
 }
 
 } // namespace
@@ -146,7 +157,8 @@ void ScriptPlayer::Install(Application& application)
 std::optional<ScriptCommand> ScriptPlayer::ReadCommand()
 {
     std::string line;
-    while (std::getline(*input, line)) {
+    // One byte past the longest line lets Parse tell a line that is too long.
+    while (ReadLine(*input, line, ScriptCommand::MaxLineLength + 1)) {
         ++lineNumber;
         if (std::optional<ScriptCommand> command = ScriptCommand::Parse(line, lineNumber))
             return command;
@@ -181,8 +193,7 @@ void ScriptPlayer::RunFrame(Application& application)
             Start(*current, application);
         }
     } catch (const std::exception& error) {
-        Fail(reading || !current ? error.what() : fmt::format("line {} '{}': {}", current->line, current->text, error.what()),
-            application);
+        Fail(reading || !current ? error.what() : fmt::format("{}: {}", current->Where(), error.what()), application);
     }
 }
 
@@ -214,16 +225,14 @@ void ScriptPlayer::QueueDrag(Vec2 from, Vec2 to, int moves)
         PushMouseButton(app, SDL_MOUSEBUTTONDOWN, from);
         return Step::Result::Last;
     }});
-    for (int i = 1; i <= moves; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(moves);
-        const float s = static_cast<float>(i - 1) / static_cast<float>(moves);
-        const Vec2 point = from + (to - from) * t;
-        const Vec2 previous = from + (to - from) * s;
-        steps.push_back({[point, previous](Application& app) {
-            PushMouseMotion(app, point, previous);
-            return Step::Result::Last;
-        }});
-    }
+    // One step makes every move, one a frame, working out each point as it goes.
+    steps.push_back({[from, to, moves, made = 0](Application& app) mutable {
+        const Vec2 previous = from + (to - from) * (static_cast<float>(made) / static_cast<float>(moves));
+        ++made;
+        const Vec2 point = from + (to - from) * (static_cast<float>(made) / static_cast<float>(moves));
+        PushMouseMotion(app, point, previous);
+        return made < moves ? Step::Result::Continue : Step::Result::Last;
+    }});
     steps.push_back({[to](Application& app) {
         PushMouseButton(app, SDL_MOUSEBUTTONUP, to);
         return Step::Result::Last;
@@ -232,112 +241,143 @@ void ScriptPlayer::QueueDrag(Vec2 from, Vec2 to, int moves)
 
 void ScriptPlayer::Start(const ScriptCommand& command, Application& application)
 {
-    using Kind = ScriptCommand::Kind;
-    switch (command.kind) {
-    case Kind::Frames:
-        if (command.count > 0) {
-            auto left = std::make_shared<int>(command.count);
-            steps.push_back({[left](Application&) { return --*left > 0 ? Step::Result::Continue : Step::Result::Last; }});
-        }
-        break;
-    case Kind::Seconds:
-        if (command.seconds > 0) {
-            // Game time when this frame began: the clock has already advanced it.
-            const double start = Time::TimeSinceStart() - Time::DeltaTime();
-            const double seconds = command.seconds;
-            steps.push_back({[start, seconds](Application&) {
-                const double elapsed = Time::TimeSinceStart() - start;
-                return elapsed + 1e-6 >= seconds ? Step::Result::Last : Step::Result::Continue;
-            }});
-        }
-        break;
-    case Kind::Tap:
-        QueueTap(command.from);
-        break;
-    case Kind::Drag:
-        QueueDrag(command.from, command.to, command.count);
-        break;
-    case Kind::TapCard: {
-        const ScriptGameBridge::Target target = Bridge(command).CardTarget(command.name);
-        QueueTap(ScriptTargets::CheckedPress(target, "the card " + command.name));
-        break;
+    std::visit([&](const auto& action) { Start(action, application); }, command.action);
+}
+
+ScriptGameBridge& ScriptPlayer::Bridge() const
+{
+    ScriptGameBridge* bridge = ScriptGameBridge::Registered();
+    if (!bridge)
+        throw ScriptError(
+            fmt::format("{} needs the game's answers, and no game has registered a ScriptGameBridge", current->Verb()));
+    return *bridge;
+}
+
+void ScriptPlayer::Start(const ScriptCommand::Frames& frames, Application&)
+{
+    if (frames.count <= 0)
+        return;
+    steps.push_back({[left = frames.count](Application&) mutable {
+        return --left > 0 ? Step::Result::Continue : Step::Result::Last;
+    }});
+}
+
+void ScriptPlayer::Start(const ScriptCommand::Seconds& wait, Application&)
+{
+    if (wait.seconds <= 0)
+        return;
+    // Game time when this frame began: the clock has already advanced it.
+    const double start = Time::TimeSinceStart() - Time::DeltaTime();
+    const double seconds = wait.seconds;
+    steps.push_back({[start, seconds](Application&) {
+        const double elapsed = Time::TimeSinceStart() - start;
+        return elapsed + 1e-6 >= seconds ? Step::Result::Last : Step::Result::Continue;
+    }});
+}
+
+void ScriptPlayer::Start(const ScriptCommand::Tap& tap, Application&)
+{
+    QueueTap(tap.at);
+}
+
+void ScriptPlayer::Start(const ScriptCommand::Drag& drag, Application&)
+{
+    QueueDrag(drag.from, drag.to, drag.steps);
+}
+
+void ScriptPlayer::Start(const ScriptCommand::TapCard& tap, Application&)
+{
+    QueueTap(ScriptTargets::CheckedPress(Bridge().CardTarget(tap.card), "the card " + tap.card));
+}
+
+void ScriptPlayer::Start(const ScriptCommand::DragCard& drag, Application&)
+{
+    ScriptGameBridge& bridge = Bridge();
+    const Vec2 from = ScriptTargets::CheckedPress(bridge.CardTarget(drag.card), "the card " + drag.card);
+    const Vec2 to = ScriptTargets::ToWindowPixels(bridge.PileTarget(drag.pile).screen);
+    QueueDrag(from, to, ScriptCommand::DefaultDragSteps);
+}
+
+void ScriptPlayer::Start(const ScriptCommand::TapPile& tap, Application&)
+{
+    QueueTap(ScriptTargets::CheckedPress(Bridge().PileTarget(tap.pile), "the pile " + tap.pile));
+}
+
+void ScriptPlayer::Start(const ScriptCommand::Idle&, Application&)
+{
+    ScriptGameBridge* bridge = &Bridge();
+    const double start = Time::TimeSinceStart() - Time::DeltaTime();
+    steps.push_back({[bridge, start](Application&) {
+        if (ScriptGameBridge::Registered() != bridge)
+            throw ScriptError("the game's ScriptGameBridge went away while waiting");
+        if (bridge->IsIdle())
+            return Step::Result::Done;
+        if (Time::TimeSinceStart() - start > IdleLimitSeconds)
+            throw ScriptError(fmt::format("the table is still busy after {} seconds of game time", IdleLimitSeconds));
+        return Step::Result::Continue;
+    }});
+}
+
+void ScriptPlayer::Start(const ScriptCommand::Press& press, Application&)
+{
+    QueueTap(ScriptTargets::ButtonPress(press.object));
+}
+
+void ScriptPlayer::Start(const ScriptCommand::KeyBack&, Application&)
+{
+    steps.push_back({[](Application&) {
+        PushBackKey(SDL_KEYDOWN);
+        return Step::Result::Last;
+    }});
+    steps.push_back({[](Application&) {
+        PushBackKey(SDL_KEYUP);
+        return Step::Result::Last;
+    }});
+}
+
+void ScriptPlayer::Start(const ScriptCommand::Focus& focus, Application&)
+{
+    steps.push_back({[gained = focus.gained](Application& app) {
+        PushFocus(app, gained);
+        return Step::Result::Last;
+    }});
+}
+
+void ScriptPlayer::Start(const ScriptCommand::Resize& resize, Application& application)
+{
+    // W and H are pixels, like the script's coordinates; the window is sized in points.
+    const float perPoint = Screen::PixelsPerPoint();
+    application.GetWindow().SetSize(static_cast<int>(std::lround(static_cast<float>(resize.width) / perPoint)),
+        static_cast<int>(std::lround(static_cast<float>(resize.height) / perPoint)));
+}
+
+void ScriptPlayer::Start(const ScriptCommand::Rotate&, Application& application)
+{
+    if (!Bridge().CanRotate()) {
+        Log::Info("rotate: the permitted orientations keep the screen as it is");
+        return;
     }
-    case Kind::DragCard: {
-        ScriptGameBridge& bridge = Bridge(command);
-        const Vec2 from = ScriptTargets::CheckedPress(bridge.CardTarget(command.name), "the card " + command.name);
-        const Vec2 to = ScriptTargets::ToWindowPixels(bridge.PileTarget(command.pile).screen);
-        QueueDrag(from, to, ScriptCommand::DefaultDragSteps);
-        break;
-    }
-    case Kind::TapPile:
-        QueueTap(ScriptTargets::CheckedPress(Bridge(command).PileTarget(command.name), "the pile " + command.name));
-        break;
-    case Kind::Idle: {
-        ScriptGameBridge* bridge = &Bridge(command);
-        const double start = Time::TimeSinceStart() - Time::DeltaTime();
-        steps.push_back({[bridge, start](Application&) {
-            if (ScriptGameBridge::Registered() != bridge)
-                throw ScriptError("the game's ScriptGameBridge went away while waiting");
-            if (bridge->IsIdle())
-                return Step::Result::Done;
-            if (Time::TimeSinceStart() - start > IdleLimitSeconds)
-                throw ScriptError(fmt::format("the table is still busy after {} seconds of game time", IdleLimitSeconds));
-            return Step::Result::Continue;
-        }});
-        break;
-    }
-    case Kind::Press:
-        QueueTap(ScriptTargets::ButtonPress(command.name));
-        break;
-    case Kind::KeyBack:
-        steps.push_back({[](Application&) {
-            PushBackKey(SDL_KEYDOWN);
-            return Step::Result::Last;
-        }});
-        steps.push_back({[](Application&) {
-            PushBackKey(SDL_KEYUP);
-            return Step::Result::Last;
-        }});
-        break;
-    case Kind::FocusLost:
-    case Kind::FocusGained: {
-        const bool gained = command.kind == Kind::FocusGained;
-        steps.push_back({[gained](Application& app) {
-            PushFocus(app, gained);
-            return Step::Result::Last;
-        }});
-        break;
-    }
-    case Kind::Resize: {
-        // W and H are pixels, like the script's coordinates; the window is sized in points.
-        const float perPoint = Screen::PixelsPerPoint();
-        application.GetWindow().SetSize(static_cast<int>(std::lround(static_cast<float>(command.width) / perPoint)),
-            static_cast<int>(std::lround(static_cast<float>(command.height) / perPoint)));
-        break;
-    }
-    case Kind::Rotate: {
-        if (!Bridge(command).CanRotate()) {
-            Log::Info("rotate: the permitted orientations keep the screen as it is");
-            break;
-        }
-        int width = 0;
-        int height = 0;
-        SDL_GetWindowSize(application.GetWindow().Handle(), &width, &height);
-        application.GetWindow().SetSize(height, width);
-        break;
-    }
-    case Kind::Screenshot:
-        if (!application.SaveScreenshot(command.path))
-            throw ScriptError(fmt::format("the screenshot cannot be written to '{}'", command.path));
-        break;
-    case Kind::Dump:
-        WriteDump(command.path, DumpCompact(Bridge(command).Dump()));
-        break;
-    case Kind::Quit:
-        finished = true;
-        application.Quit(0);
-        break;
-    }
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(application.GetWindow().Handle(), &width, &height);
+    application.GetWindow().SetSize(height, width);
+}
+
+void ScriptPlayer::Start(const ScriptCommand::Screenshot& screenshot, Application& application)
+{
+    if (!application.SaveScreenshot(screenshot.path))
+        throw ScriptError(fmt::format("the screenshot cannot be written to {}", ScriptQuote(screenshot.path)));
+}
+
+void ScriptPlayer::Start(const ScriptCommand::Dump& dump, Application&)
+{
+    WriteDump(dump.path, DumpCompact(Bridge().Dump()));
+}
+
+void ScriptPlayer::Start(const ScriptCommand::Quit&, Application& application)
+{
+    finished = true;
+    application.Quit(0);
 }
 
 } // namespace engine

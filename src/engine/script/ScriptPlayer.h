@@ -13,6 +13,7 @@
 namespace engine {
 
 class Application;
+class ScriptGameBridge;
 
 // Scripted play (--script FILE|-): one command per line, read from a file or, with "-", from standard input
 // line by line as the script goes, so another program can drive the game and read the answers of dump -.
@@ -31,8 +32,10 @@ class Application;
 //   screenshot PATH          the current frame as PNG
 //   quit                     an orderly end; the end of the script is one too
 //
-// Commands never wait for animations on their own. A command that cannot be carried out writes
-// "script line N 'COMMAND': PROBLEM" to standard error and ends the run with FailureExitCode.
+// Commands never wait for animations on their own. Counts, durations and lengths are bounded (the Max...
+// of ScriptCommand); a line is read no further than ScriptCommand::MaxLineLength, so one of any length costs
+// no more memory than that. A command that cannot be carried out writes "script NAME: line N 'COMMAND':
+// PROBLEM" to standard error (a long line quoted by its start) and ends the run with FailureExitCode.
 class ScriptPlayer {
 public:
     static constexpr int FailureExitCode = 3;
@@ -68,6 +71,24 @@ private:
     std::optional<ScriptCommand> ReadCommand();
     // Starts the command: does what takes no frame at once and queues the steps of the rest.
     void Start(const ScriptCommand& command, Application& application);
+    void Start(const ScriptCommand::Frames& frames, Application& application);
+    void Start(const ScriptCommand::Seconds& wait, Application& application);
+    void Start(const ScriptCommand::Tap& tap, Application& application);
+    void Start(const ScriptCommand::Drag& drag, Application& application);
+    void Start(const ScriptCommand::TapCard& tap, Application& application);
+    void Start(const ScriptCommand::DragCard& drag, Application& application);
+    void Start(const ScriptCommand::Idle& idle, Application& application);
+    void Start(const ScriptCommand::TapPile& tap, Application& application);
+    void Start(const ScriptCommand::Press& press, Application& application);
+    void Start(const ScriptCommand::KeyBack& key, Application& application);
+    void Start(const ScriptCommand::Focus& focus, Application& application);
+    void Start(const ScriptCommand::Resize& resize, Application& application);
+    void Start(const ScriptCommand::Rotate& rotate, Application& application);
+    void Start(const ScriptCommand::Screenshot& screenshot, Application& application);
+    void Start(const ScriptCommand::Dump& dump, Application& application);
+    void Start(const ScriptCommand::Quit& quit, Application& application);
+    // The game's bridge for the current command; throws when no game has registered one.
+    ScriptGameBridge& Bridge() const;
     void QueueTap(Vec2 windowPixels);
     void QueueDrag(Vec2 from, Vec2 to, int steps);
     void Fail(const std::string& problem, Application& application);
