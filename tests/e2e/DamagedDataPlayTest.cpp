@@ -1,11 +1,14 @@
 // The game started on damaged data, through the real game process: a player record with numbers out of
-// range. The game plays on; each fault is logged once, with where it is, and the record is written back
-// repaired.
+// range, and a resources folder with a picture missing and one emptied. The game plays on; each fault is
+// logged once, with where it is, and the record is written back repaired.
 #include "e2e/TablePlay.h"
 #include "support/GameProcessFixture.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,6 +50,33 @@ TEST_F(DamagedDataPlayTest, CountsOutOfRangeAreClampedLoggedAndWrittenBack)
     EXPECT_EQ(game->Dump().at("Coins"), 2147483647);
     EXPECT_EQ(game->Quit(), 0);
     EXPECT_TRUE(LinesWith(game->Log(), "Stored record").empty()) << game->Log();
+}
+
+TEST_F(DamagedDataPlayTest, AMissingAndAnEmptyPictureAreEachLoggedOnceWithTheirPath)
+{
+    testing_support::TempFolder copy;
+    const std::filesystem::path resources = copy / "resources";
+    std::filesystem::copy(std::filesystem::path(KLONDIKE_BINARY_DIR) / "resources", resources,
+        std::filesystem::copy_options::recursive);
+    const std::filesystem::path missing = resources / "UI/PanelWindow.png";   // the panels' window
+    const std::filesystem::path emptied = resources / "Table/ColumnOutline.png"; // drawn under all seven columns
+    ASSERT_TRUE(std::filesystem::remove(missing));
+    std::ofstream(emptied, std::ios::trunc).close();
+    ASSERT_EQ(std::filesystem::file_size(emptied), 0u);
+
+    auto game = Start({"--seed", "3", "--resources", resources.string()});
+    game->Send("press Settings"); // shows a panel's window
+    game->Send("frames 60");
+    game->Send("press Close");
+    game->Send("frames 60");
+    EXPECT_EQ(game->Dump().at("Panels").at("SettingsPanel"), false);
+    EXPECT_EQ(game->Quit(), 0);
+
+    const std::string log = game->Log();
+    const std::vector<std::string> errors = LinesWith(log, "[error]");
+    ASSERT_EQ(errors.size(), 2u) << log;
+    EXPECT_EQ(LinesWith(log, (resources / "UI/PanelWindow").string()).size(), 1u) << log;
+    EXPECT_EQ(LinesWith(log, emptied.string()).size(), 1u) << log;
 }
 
 } // namespace
