@@ -157,15 +157,15 @@ TEST_F(ResourcesTest, ARequiredAssetThatCannotBeLoadedIsReportedOnceAndNotLooked
     const std::string thrown = (folder / "Effects/Spark.png").string() + "' failed: garbled bytes";
     EXPECT_NE(log.errors[1].find(thrown), std::string::npos) << log.errors[1];
 
-    // A fresh start looks again.
-    Resources::Reset();
-    Resources::SetRoot(folder.Path());
-    Resources::RegisterLoader<FakeTexture>(
-        {".png"}, [](const ResourceFile& file) { return std::make_shared<FakeTexture>(FakeTexture{file.name, ""}); },
-        Resources::Presence::Required);
-    EXPECT_TRUE(Resources::Load<FakeTexture>("Backgrounds/Felt/Felt"));
-    EXPECT_EQ(Resources::Load<FakeTexture>("UI/PanelWindow"), nullptr);
-    EXPECT_EQ(log.errors.size(), 3u) << "the missing file is reported again after the reset";
+    // Another resources folder is looked in afresh.
+    testing_support::TempFolder other;
+    std::filesystem::create_directories(other / "UI");
+    std::ofstream(other / "UI/PanelWindow.png") << "window";
+    Resources::SetRoot(other.Path());
+    EXPECT_TRUE(Resources::Load<FakeSprite>("UI/PanelWindow"));
+    EXPECT_EQ(Resources::Load<FakeTexture>("Effects/Spark"), nullptr);
+    ASSERT_EQ(log.errors.size(), 3u) << ::testing::PrintToString(log.errors);
+    EXPECT_TRUE(log.errors[2].starts_with("Resources: 'Effects/Spark' is missing")) << log.errors[2];
 }
 
 TEST_F(ResourcesTest, AnOptionalAssetWithoutFileIsNoError)

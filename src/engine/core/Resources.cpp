@@ -91,7 +91,10 @@ void ReportMissing(Registry& r, std::string_view path, const std::vector<std::st
 
 void Resources::SetRoot(fs::path folder)
 {
-    TheRegistry().root = std::move(folder);
+    Registry& r = TheRegistry();
+    r.root = std::move(folder);
+    r.failed.clear(); // the new folder may have what the old one lacked
+    r.reportedMissing.clear();
 }
 
 fs::path Resources::Root()

@@ -35,7 +35,7 @@ struct TextAsset {
 // without it) gives nullptr without a word when there is no file, and a failed load is tried again on the
 // next call. A required one (a picture) that cannot be loaded is an error: a missing file is logged with
 // its path, a file its loader cannot read is logged by the loader, and the failure is remembered until
-// Reset, so it is reported once, not on every frame that asks for it again.
+// Reset or SetRoot, so it is reported once, not on every frame that asks for it again.
 //
 //     Resources::RegisterLoader<Texture>({".png"}, [](const ResourceFile& f) { return Texture::Load(f.file); },
 //         Resources::Presence::Required);
@@ -51,6 +51,7 @@ public:
     enum class Presence { Optional, Required };
 
     // The resources folder; "resources" in the working folder until the app sets it (--resources DIR).
+    // Setting it forgets the failed loads.
     static void SetRoot(std::filesystem::path folder);
     static std::filesystem::path Root();
 
