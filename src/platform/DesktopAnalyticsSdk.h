@@ -24,8 +24,8 @@ namespace klondike {
 // machine. Without a data folder events are not kept anywhere.
 //
 // The file stays under MaxFileBytes: when an event takes it past that, the oldest lines go and the newest
-// that fit in KeptBytes stay. So the file is rewritten once per some 128 KiB of events (about 1400), not on
-// every event, and holds at least the last 1400 or so.
+// that fit in KeptBytes stay. So the file is rewritten once per some 128 KiB of events (about 1200 lines of
+// 110 bytes), not on every event, and after a trim still holds the newest 128 KiB of lines.
 class DesktopAnalyticsSdk : public AnalyticsSdk {
 public:
     static constexpr std::string_view FileName = "analytics.jsonl";

@@ -234,7 +234,7 @@ TEST_F(DesktopAnalyticsSdkTest, TheFileKeepsItsNewestLinesUnderItsBoundAndIsRewr
     }
 
     // A trim keeps the newest lines that fit in KeptBytes, so the next one comes only after the rest of
-    // the bound has filled up again: a rewrite per some 1400 events, not per event.
+    // the bound has filled up again: a rewrite per 128 KiB of events, not per event.
     const double lineBytes = static_cast<double>(std::filesystem::file_size(file)) / static_cast<double>(lines.size());
     const double bytesBetweenTrims = DesktopAnalyticsSdk::MaxFileBytes - DesktopAnalyticsSdk::KeptBytes;
     EXPECT_GE(trims, 1);
