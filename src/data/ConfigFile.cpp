@@ -10,14 +10,25 @@ std::string Place(const std::string& parent, const std::string& key)
     return parent.empty() ? key : parent + "." + key;
 }
 
-std::string Shown(const engine::Json& value)
+std::string Shortened(std::string text)
 {
-    std::string text = engine::DumpCompact(value);
     if (text.size() > 40) {
         text.resize(37);
         text += "...";
     }
     return text;
+}
+
+// A value of the record, floats in their shortest float form.
+std::string Shown(const engine::Json& value)
+{
+    return Shortened(engine::DumpCompact(value));
+}
+
+// A value of the file as it is written there: 1e+40, not the float it becomes.
+std::string ShownAsWritten(const engine::Json& value)
+{
+    return Shortened(value.dump(-1, ' ', false, engine::Json::error_handler_t::replace));
 }
 
 bool SameNumber(const engine::Json& file, const engine::Json& echo)
@@ -57,11 +68,11 @@ void Compare(const engine::Json& file, const engine::Json& echo, const std::stri
     }
     if (file.is_number() && echo.is_number()) {
         if (!SameNumber(file, echo))
-            out.push_back(fmt::format("{}: {} was read as {}", place, Shown(file), Shown(echo)));
+            out.push_back(fmt::format("{}: {} was read as {}", place, ShownAsWritten(file), Shown(echo)));
         return;
     }
     if (file != echo)
-        out.push_back(fmt::format("{}: {} is of the wrong type (kept {})", place, Shown(file), Shown(echo)));
+        out.push_back(fmt::format("{}: {} is of the wrong type (kept {})", place, ShownAsWritten(file), Shown(echo)));
 }
 
 } // namespace

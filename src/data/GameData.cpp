@@ -40,6 +40,24 @@ void AddIfMissing(std::vector<std::string>& themes, const std::string& name)
         themes.push_back(name);
 }
 
+// Every number of the record counts or times something, so a negative one (a damaged or hand-edited
+// record) reads as 0. Numbers past the largest value are already held there by the JSON reading.
+void LimitToNonNegative(GameData::Data& data)
+{
+    GameData::Statistics& s = data.Stats;
+    for (int32_t* count : {&data.Coins, &data.InterstitialSkippedTimes, &s.GamesWon, &s.MovesTotal, &s.MovesMin,
+             &s.MovesMax, &s.TotalCoins})
+        *count = std::max(*count, 0);
+    for (float* time : {&s.TimeTotal, &s.TimeMin, &s.TimeMax})
+        *time = std::max(*time, 0.0f);
+}
+
+// a + b for counts that only grow, held at the largest 32-bit value rather than wrapping round.
+int32_t AddCapped(int32_t a, int64_t b)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{a} + b, 0, std::numeric_limits<int32_t>::max()));
+}
+
 } // namespace
 
 GameData::Data& GameData::GetData()
@@ -47,7 +65,7 @@ GameData::Data& GameData::GetData()
     std::optional<Data>& cache = Cache();
     if (cache)
         return *cache;
-    cache = StoredRecord::Read<Data>(engine::SettingsStore::Main(), PrefsTag);
+    cache = StoredRecord::ReadChecked<Data>(engine::SettingsStore::Main(), PrefsTag, LimitToNonNegative);
     if (!cache)
         cache.emplace();
     ApplyDataDefaults(*cache);
@@ -113,11 +131,8 @@ void GameData::SetThemes(std::vector<std::string> value)
 void GameData::SetCoins(int32_t value)
 {
     ModifyData([value](Data& d) {
-        if (value > d.Coins) {
-            // Added up in 64 bits and held at the largest 32-bit value rather than wrapping round.
-            const int64_t total = int64_t{d.Stats.TotalCoins} + (int64_t{value} - int64_t{d.Coins});
-            d.Stats.TotalCoins = static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max()));
-        }
+        if (value > d.Coins)
+            d.Stats.TotalCoins = AddCapped(d.Stats.TotalCoins, int64_t{value} - int64_t{d.Coins});
         d.Coins = value;
     });
 }
@@ -162,8 +177,8 @@ void GameData::WinGame(int32_t moves, float time)
 {
     ModifyData([moves, time](Data& d) {
         Statistics& s = d.Stats;
-        s.GamesWon += 1;
-        s.MovesTotal += moves;
+        s.GamesWon = AddCapped(s.GamesWon, 1);
+        s.MovesTotal = AddCapped(s.MovesTotal, moves);
         s.MovesMax = std::max(s.MovesMax, moves);
         s.MovesMin = s.GamesWon == 1 ? moves : std::min(s.MovesMin, moves);
         s.TimeTotal += time;

@@ -19,8 +19,9 @@ namespace klondike {
 //
 // The first access of the process loads the record (or creates a new one) and runs the defaults step,
 // which repairs a selection that names no catalogue item and writes the record back. A stored text that is
-// not a JSON object is kept under "SolitaireGameData.bad", logged, and replaced by a new record; a field
-// of the wrong JSON type reads as missing. Main thread only.
+// not a JSON object is kept under "SolitaireGameData.bad", logged, and replaced by a new record. A field
+// of the wrong JSON type reads as missing, and a count or time outside 0 to the largest value of its type
+// is clamped into that range; each such field is logged. Main thread only.
 class GameData {
 public:
     static constexpr std::string_view PrefsTag = "SolitaireGameData";

@@ -20,4 +20,24 @@ void KeepAside(engine::SettingsStore& store, std::string_view key, std::string_v
         key, reason, badKey));
 }
 
+std::optional<engine::Json> ReadObject(engine::SettingsStore& store, std::string_view key)
+{
+    const std::optional<std::string> text = store.GetString(key);
+    if (!text)
+        return std::nullopt;
+    std::string error;
+    std::optional<engine::Json> json = engine::ParseJson(*text, &error);
+    if (!json || !json->is_object()) {
+        KeepAside(store, key, *text, json ? "the text is not a JSON object" : error);
+        return std::nullopt;
+    }
+    return json;
+}
+
+void LogUnread(std::string_view key, const std::vector<std::string>& unread)
+{
+    for (const std::string& line : unread)
+        engine::Log::Error(fmt::format("Stored record \"{}\": {}", key, line));
+}
+
 } // namespace klondike::StoredRecord

@@ -22,10 +22,16 @@ namespace klondike {
 // queue, in frame ReadyFrame, or in the frame after the one the check was asked in when that is later, and
 // waits for its thread if need be: a scripted run sees the same events every time, however fast the
 // machine. Without a data folder events are not kept anywhere.
+//
+// The file stays under MaxFileBytes: when an event takes it past that, the oldest lines go and the newest
+// that fit in KeptBytes stay. So the file is rewritten once per some 128 KiB of events (about 1200 lines of
+// 110 bytes), not on every event, and after a trim still holds the newest 128 KiB of lines.
 class DesktopAnalyticsSdk : public AnalyticsSdk {
 public:
     static constexpr std::string_view FileName = "analytics.jsonl";
     static constexpr int64_t ReadyFrame = 2;
+    static constexpr uintmax_t MaxFileBytes = 256 * 1024;
+    static constexpr uintmax_t KeptBytes = MaxFileBytes / 2;
 
     explicit DesktopAnalyticsSdk(AnalyticsSdkSettings settings);
     // Waits for the set-up thread.
@@ -37,7 +43,8 @@ public:
     void CheckAndFixDependencies(Completion onComplete) override;
     const AnalyticsApp& DefaultApp() const override { return app; }
     void SetUserId(std::string userId) override { user = std::move(userId); }
-    // Appends the event's line to the event file; a file that cannot be written is logged once.
+    // Appends the event's line to the event file, trimmed to its newest lines when it grew too long; a
+    // file that cannot be written is logged once.
     void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) override;
 
     const std::string& UserId() const { return user; }
@@ -45,6 +52,8 @@ public:
     std::filesystem::path EventFile() const;
 
 private:
+    void LogWriteFailure(const std::filesystem::path& file);
+
     AnalyticsSdkSettings settings;
     AnalyticsApp app;
     std::string user;

@@ -1,5 +1,6 @@
 #include "services/GameAnalytics.h"
 
+#include "data/GameData.h"
 #include "services/AnalyticsBackend.h"
 
 #include "engine/base/Log.h"
@@ -33,6 +34,13 @@ void GameAnalytics::SetUserId()
 
 void GameAnalytics::LogEvent(std::string_view eventName, const std::vector<AnalyticsParameter>& parameters)
 {
+    // Nothing about the player leaves the game before they accepted the privacy terms. An event of that
+    // time is dropped, not held for later: sending it after the consent would still report what the
+    // player did before agreeing to it.
+    if (!GameData::Consent()) {
+        engine::Log::Info(fmt::format("Analytics: event {} not sent, the player has not given consent", eventName));
+        return;
+    }
     AnalyticsSdk* sdk = AnalyticsBackend::Sdk();
     if (!AnalyticsBackend::Ready() || !sdk) {
         engine::Log::Info(fmt::format("Analytics: event {} not sent, the analytics backend is not ready", eventName));

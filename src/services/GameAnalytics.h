@@ -8,12 +8,14 @@
 namespace klondike {
 
 // The game's analytics events, one method each, over the SDK that AnalyticsBackend started. An event asked
-// for before the backend is ready is dropped with a log line: it is neither queued nor retried. The
-// suffix of the deal events is GetGameModeSuffix of the deal's WinningDeal flag. Main thread only.
+// for while the player's record holds no consent to the privacy terms (GameData::Consent), or before the
+// backend is ready, is dropped with a log line: it is neither queued nor retried. The suffix of the deal
+// events is GetGameModeSuffix of the deal's WinningDeal flag. Main thread only.
 struct GameAnalytics {
     // Names the player by the device's unique identifier. Its caller waits for Ready first.
     static void SetUserId();
-    // Sends the event when the backend is ready; otherwise logs that it was not sent.
+    // Sends the event when the player gave consent and the backend is ready; otherwise logs why it was not
+    // sent.
     static void LogEvent(std::string_view eventName, const std::vector<AnalyticsParameter>& parameters = {});
     // "easy" for a deal made by the winnable-deal generator, else "random".
     static std::string_view GetGameModeSuffix(bool easyMode);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
+#include <string>
 #include <vector>
 
 namespace sample {
@@ -88,4 +90,36 @@ TEST(JsonTest, TextThatIsNotAnObjectGivesNoRecord)
         EXPECT_FALSE(engine::RecordFromText<sample::Outer>(text, &error).has_value());
         EXPECT_FALSE(error.empty());
     }
+}
+
+TEST(JsonTest, NumbersOutOfTheFieldsRangeAreClampedIntoIt)
+{
+    constexpr int32_t Largest = std::numeric_limits<int32_t>::max();
+    constexpr int32_t Smallest = std::numeric_limits<int32_t>::min();
+    constexpr float LargestFloat = std::numeric_limits<float>::max();
+    struct Case {
+        const char* stats;
+        int32_t count;
+        float share;
+    };
+    const Case cases[] = {
+        {R"({"Count":1e30,"Share":1e40})", Largest, LargestFloat},          // a cast gives INT32_MIN and infinity
+        {R"({"Count":-1e30,"Share":-1e40})", Smallest, -LargestFloat},
+        {R"({"Count":3000000000,"Share":0})", Largest, 0.0f},               // an integer past 32 bits wraps when cast
+        {R"({"Count":-3000000000,"Share":0})", Smallest, 0.0f},
+        {R"({"Count":18446744073709551615,"Share":0})", Largest, 0.0f},     // past 64 signed bits
+        {R"({"Count":2147483647,"Share":-2.5})", Largest, -2.5f},           // in range: as written
+        {R"({"Count":-2147483648,"Share":0})", Smallest, 0.0f},
+        {R"({"Count":-7.9,"Share":0})", -7, 0.0f},                          // a fraction is cut off towards zero
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stats);
+        const auto record = engine::RecordFromText<sample::Outer>(std::string(R"({"Stats":)") + c.stats + "}");
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->Stats.Count, c.count);
+        EXPECT_EQ(record->Stats.Share, c.share);
+    }
+    const auto big = engine::RecordFromText<sample::Outer>(R"({"Big":1e300})");
+    ASSERT_TRUE(big);
+    EXPECT_EQ(big->Big, std::numeric_limits<int64_t>::max());
 }

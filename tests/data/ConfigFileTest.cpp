@@ -48,7 +48,9 @@ TEST(ConfigFileTest, NamesEveryValueThatDidNotReachTheRecord)
         {R"({"Rnage": 2})", "Rnage: unknown key"},
         {R"({"Reward": "20"})", "Reward: \"20\" is of the wrong type"},
         {R"({"Reward": 2.5})", "Reward: 2.5 was read as 2"},
-        {R"({"Reward": 3000000000})", "Reward: 3000000000 was read as"},
+        {R"({"Reward": 3000000000})", "Reward: 3000000000 was read as 2147483647"},
+        {R"({"Reward": -1e30})", "Reward: -1e+30 was read as -2147483648"},
+        {R"({"Range": 1e40})", "Range: 1e+40 was read as 3.4028235e+38"}, // not an infinity shown as 0
         {R"({"Reward": true})", "Reward: true is of the wrong type"},
         {R"({"Enabled": 1})", "Enabled: 1 is of the wrong type"},
         {R"({"Entries": [{"Name": "a"}, {"Name": "b", "Prize": 4}]})", "Entries[1].Prize: unknown key"},

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -86,6 +89,77 @@ TEST_F(GameDataTest, FieldOfTheWrongTypeKeepsTheRestOfTheRecord)
     EXPECT_EQ(GameData::Stats().GamesWon, 0);
     EXPECT_EQ(GameData::Stats().MovesMax, 90);
     EXPECT_FALSE(sandbox.Store().HasKey("SolitaireGameData.bad"));
+}
+
+TEST_F(GameDataTest, CountsAndTimesOutOfRangeAreClampedLoggedAndWrittenBack)
+{
+    constexpr double Largest = std::numeric_limits<int32_t>::max();
+    constexpr double LargestFloat = std::numeric_limits<float>::max();
+    using Field = std::function<double(const GameData::Data&)>;
+    const Field coins = [](const GameData::Data& d) { return d.Coins; };
+    struct Case {
+        const char* record;
+        Field field;
+        double expected;
+        const char* stored; // the field as written back
+        const char* logged; // the error line's end; nullptr for none
+    };
+    const std::vector<Case> cases = {
+        {R"({"Coins":1e30})", coins, Largest, R"("Coins":2147483647)", "Coins: 1e+30 was read as 2147483647"},
+        {R"({"Coins":3000000000})", coins, Largest, R"("Coins":2147483647)",
+            "Coins: 3000000000 was read as 2147483647"},
+        {R"({"Coins":-100})", coins, 0, R"("Coins":0)", "Coins: -100 was read as 0"},
+        {R"({"Coins":-1e30})", coins, 0, R"("Coins":0)", "Coins: -1e+30 was read as 0"},
+        {R"({"Coins":"abc"})", coins, 0, R"("Coins":0)", R"(Coins: "abc" is of the wrong type (kept 0))"},
+        {R"({"Coins":2147483647})", coins, Largest, R"("Coins":2147483647)", nullptr},
+        {R"({"Coins":0})", coins, 0, R"("Coins":0)", nullptr},
+        {R"({"InterstitialSkippedTimes":-3})", [](const GameData::Data& d) { return d.InterstitialSkippedTimes; }, 0,
+            R"("InterstitialSkippedTimes":0)", "InterstitialSkippedTimes: -3 was read as 0"},
+        {R"({"Stats":{"GamesWon":1e10}})", [](const GameData::Data& d) { return d.Stats.GamesWon; }, Largest,
+            R"("GamesWon":2147483647)", "Stats.GamesWon: 10000000000.0 was read as 2147483647"},
+        {R"({"Stats":{"MovesTotal":-5}})", [](const GameData::Data& d) { return d.Stats.MovesTotal; }, 0,
+            R"("MovesTotal":0)", "Stats.MovesTotal: -5 was read as 0"},
+        {R"({"Stats":{"MovesMin":-1e30}})", [](const GameData::Data& d) { return d.Stats.MovesMin; }, 0,
+            R"("MovesMin":0)", "Stats.MovesMin: -1e+30 was read as 0"},
+        {R"({"Stats":{"MovesMax":"many"}})", [](const GameData::Data& d) { return d.Stats.MovesMax; }, 0,
+            R"("MovesMax":0)", R"(Stats.MovesMax: "many" is of the wrong type (kept 0))"},
+        {R"({"Stats":{"TotalCoins":1e30}})", [](const GameData::Data& d) { return d.Stats.TotalCoins; }, Largest,
+            R"("TotalCoins":2147483647)", "Stats.TotalCoins: 1e+30 was read as 2147483647"},
+        {R"({"Stats":{"TimeTotal":1e40}})", [](const GameData::Data& d) { return d.Stats.TimeTotal; }, LargestFloat,
+            R"("TimeTotal":3.4028235e+38)", "Stats.TimeTotal: 1e+40 was read as 3.4028235e+38"},
+        {R"({"Stats":{"TimeMin":-2.5}})", [](const GameData::Data& d) { return d.Stats.TimeMin; }, 0,
+            R"("TimeMin":0)", "Stats.TimeMin: -2.5 was read as 0"},
+        {R"({"Stats":{"TimeMax":"x"}})", [](const GameData::Data& d) { return d.Stats.TimeMax; }, 0,
+            R"("TimeMax":0)", R"(Stats.TimeMax: "x" is of the wrong type (kept 0))"},
+        {R"({"Stats":{"TimeMax":12.5}})", [](const GameData::Data& d) { return d.Stats.TimeMax; }, 12.5,
+            R"("TimeMax":12.5)", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        DataSandbox fresh;
+        fresh.WriteResource("GameConfig", Catalogue);
+        fresh.Store().SetString(GameData::PrefsTag, c.record);
+        testing_support::LogCapture log;
+        EXPECT_EQ(c.field(GameData::GetData()), c.expected);
+        const std::string stored = fresh.Store().GetString(GameData::PrefsTag).value_or("");
+        EXPECT_NE(stored.find(c.stored), std::string::npos) << stored;
+        if (!c.logged) {
+            EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
+            continue;
+        }
+        ASSERT_EQ(log.errors.size(), 1u) << ::testing::PrintToString(log.errors);
+        EXPECT_TRUE(log.errors[0].starts_with(R"(Stored record "SolitaireGameData": )")) << log.errors[0];
+        EXPECT_TRUE(log.errors[0].ends_with(c.logged)) << log.errors[0];
+    }
+}
+
+TEST_F(GameDataTest, WinsAtTheLargestCountsStayThereInsteadOfWrapping)
+{
+    sandbox.Store().SetString(GameData::PrefsTag, R"({"Stats":{"GamesWon":2147483647,"MovesTotal":2147483600}})");
+    GameData::WinGame(100, 60);
+    EXPECT_EQ(GameData::Stats().GamesWon, std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(GameData::Stats().MovesTotal, std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(GameData::Stats().MovesMax, 100);
 }
 
 TEST_F(GameDataTest, RecordWrittenByOneProcessIsReadByTheNext)

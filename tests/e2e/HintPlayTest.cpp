@@ -31,6 +31,7 @@ protected:
 
 TEST_P(HintPlayTest, PressingHintUntilTheEndWinsTheFirstDeal)
 {
+    GiveConsent();
     const auto started = Start({"--seed", std::to_string(GetParam())});
     GameProcess& game = *started;
     engine::Json dump = game.Dump();

@@ -92,6 +92,7 @@ TEST_F(MenuPlayTest, TheBackKeyClosesTheFrontPanelAndOnTheBareTableAsksWhetherTo
 
 TEST_F(MenuPlayTest, TheNewGamePopupDealsAWinnableOrARandomDeal)
 {
+    GiveConsent();
     auto game = Start();
     game->Send("tap-pile Hand");
     game->Send("idle");
@@ -119,6 +120,7 @@ TEST_F(MenuPlayTest, TheNewGamePopupDealsAWinnableOrARandomDeal)
 
 TEST_F(MenuPlayTest, ReplayTakesTheDealBackToItsStart)
 {
+    GiveConsent();
     auto game = Start();
     const GameState dealt = StateOf(game->Dump());
     game->Send("tap-pile Hand");
@@ -183,6 +185,7 @@ constexpr int MostHintPresses = 1000;
 TEST_F(MenuPlayTest, ASessionFromANewWinnableDealToItsWinLogsItsEventsInOrder)
 {
     // The first deal of a fresh install is made before analytics is ready, and reports nothing.
+    GiveConsent();
     auto game = Start({"--seed", "3"}, "540x960");
 
     NewDeal(*game, "WinningGame");
@@ -214,6 +217,20 @@ TEST_F(MenuPlayTest, ASessionFromANewWinnableDealToItsWinLogsItsEventsInOrder)
         EXPECT_EQ(event.at("params"), engine::Json::object()) << event.dump();
         EXPECT_EQ(event.at("user"), lines.front().at("user")) << event.dump();
     }
+}
+
+TEST_F(MenuPlayTest, WithoutThePlayersConsentASessionSendsNoAnalytics)
+{
+    auto game = Start(); // a new install: its record holds no consent
+    NewDeal(*game, "WinningGame");
+    game->Send("press Undo");
+    game->Send("idle");
+    EXPECT_EQ(game->Quit(), 0);
+    EXPECT_TRUE(AnalyticsLines().empty()) << ::testing::PrintToString(AnalyticsNames());
+    for (const char* event : {"enter_game_scene", "start_new_game_easy", "use_undo"})
+        EXPECT_NE(game->Log().find(std::string("event ") + event + " not sent, the player has not given consent"),
+            std::string::npos)
+            << event;
 }
 
 } // namespace

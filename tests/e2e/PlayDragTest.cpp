@@ -209,6 +209,7 @@ TEST_F(PlayDragTest, ASessionToTheAutomaticFinishWinsOnceAndLogsItsEventsInOrder
     ASSERT_TRUE(round->WinningDeal);
     const klondike::GameCardMove last = *nextStep(*round);
     e2e::StoreRound(Data(), *round);
+    GiveConsent();
 
     auto game = Start();
     game->Send(Perform(last));

@@ -76,6 +76,21 @@ TEST_F(ImageLoaderTest, MissingOrBrokenPicturesGiveNothing)
     EXPECT_TRUE(log.HasErrorContaining("Could not read the picture"));
 }
 
+TEST_F(ImageLoaderTest, AMissingOrEmptyPictureIsLoggedOnceWithItsPath)
+{
+    std::filesystem::create_directories(folder / "Backgrounds/Felt");
+    std::ofstream(folder / "Backgrounds/Felt/Felt.png"); // 0 bytes
+    LogCapture log;
+    for (int frame = 0; frame < 3; ++frame) // asked for again and again, as a frame's drawing might
+        for (const char* path : {"UI/PanelWindow", "Backgrounds/Felt/Felt"}) {
+            EXPECT_EQ(Resources::Load<Sprite>(path), nullptr) << path;
+            EXPECT_EQ(Resources::Load<Texture>(path), nullptr) << path;
+        }
+    ASSERT_EQ(log.errors.size(), 2u) << ::testing::PrintToString(log.errors);
+    EXPECT_NE(log.errors[0].find((folder / "UI/PanelWindow").string()), std::string::npos) << log.errors[0];
+    EXPECT_NE(log.errors[1].find((folder / "Backgrounds/Felt/Felt.png").string()), std::string::npos) << log.errors[1];
+}
+
 TEST_F(ImageLoaderTest, UnusedPicturesCanBeUnloaded)
 {
     WritePicture("Face");

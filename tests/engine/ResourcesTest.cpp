@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
+#include <stdexcept>
 #include <string>
 
 using namespace engine;
@@ -111,6 +113,67 @@ TEST_F(ResourcesTest, FailedLoadsAreNotCached)
     auto texture = Resources::Load<FakeTexture>("CardBlob");
     ASSERT_TRUE(texture);
     EXPECT_EQ(texture->bytes, "fixed");
+}
+
+TEST_F(ResourcesTest, ARequiredAssetThatCannotBeLoadedIsReportedOnceAndNotLookedForAgain)
+{
+    // Pictures, as the drawing code registers them: a missing one is an error.
+    Resources::RegisterLoader<FakeTexture>(
+        {".png"},
+        [this](const ResourceFile& file) -> std::shared_ptr<FakeTexture> {
+            ++textureLoads;
+            std::ifstream in(file.file);
+            const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (bytes == "garbled")
+                throw std::runtime_error("garbled bytes");
+            return bytes.empty() ? nullptr : std::make_shared<FakeTexture>(FakeTexture{file.name, bytes});
+        },
+        Resources::Presence::Required);
+    Resources::RegisterLoader<FakeSprite>(
+        {".png"},
+        [](const ResourceFile& file) -> std::shared_ptr<FakeSprite> {
+            auto texture = Resources::Load<FakeTexture>(file.path);
+            return texture ? std::make_shared<FakeSprite>(FakeSprite{texture, 0.5f, 0.5f, 100}) : nullptr;
+        },
+        Resources::Presence::Required);
+    Write("Backgrounds/Felt/Felt.png", "");  // the loader says nothing: a real one logs why
+    Write("Effects/Spark.png", "garbled");   // the loader throws: Resources logs its reason
+    Write("CardBlob.png", "blob");
+
+    testing_support::LogCapture log;
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        for (const char* path : {"UI/PanelWindow", "Backgrounds/Felt/Felt", "Effects/Spark"}) {
+            EXPECT_EQ(Resources::Load<FakeSprite>(path), nullptr) << path;
+            EXPECT_EQ(Resources::Load<FakeTexture>(path), nullptr) << path;
+        }
+        EXPECT_TRUE(Resources::Load<FakeSprite>("CardBlob"));
+    }
+    EXPECT_EQ(textureLoads, 3) << "each file read once: the two that fail and the blob";
+    ASSERT_EQ(log.errors.size(), 2u) << ::testing::PrintToString(log.errors);
+    EXPECT_TRUE(log.errors[0].starts_with("Resources: 'UI/PanelWindow' is missing")) << log.errors[0];
+    EXPECT_NE(log.errors[0].find((folder / "UI/PanelWindow").string()), std::string::npos) << log.errors[0];
+    EXPECT_NE(log.errors[0].find(".png"), std::string::npos) << log.errors[0];
+    const std::string thrown = (folder / "Effects/Spark.png").string() + "' failed: garbled bytes";
+    EXPECT_NE(log.errors[1].find(thrown), std::string::npos) << log.errors[1];
+
+    // Another resources folder is looked in afresh.
+    testing_support::TempFolder other;
+    std::filesystem::create_directories(other / "UI");
+    std::ofstream(other / "UI/PanelWindow.png") << "window";
+    Resources::SetRoot(other.Path());
+    EXPECT_TRUE(Resources::Load<FakeSprite>("UI/PanelWindow"));
+    EXPECT_EQ(Resources::Load<FakeTexture>("Effects/Spark"), nullptr);
+    ASSERT_EQ(log.errors.size(), 3u) << ::testing::PrintToString(log.errors);
+    EXPECT_TRUE(log.errors[2].starts_with("Resources: 'Effects/Spark' is missing")) << log.errors[2];
+}
+
+TEST_F(ResourcesTest, AnOptionalAssetWithoutFileIsNoError)
+{
+    testing_support::LogCapture log;
+    EXPECT_EQ(Resources::LoadText("Localization/xx/localization"), std::nullopt);
+    EXPECT_EQ(Resources::Load<FakeTexture>("Nowhere"), nullptr);
+    EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
 }
 
 TEST_F(ResourcesTest, UnloadUnusedAssetsDropsWhatNothingHoldsIncludingWhatOnlyDroppedAssetsHeld)

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -200,4 +201,63 @@ TEST_F(DesktopAnalyticsSdkTest, WithoutADataFolderEventsAreKeptNowhere)
     EXPECT_TRUE(sdk.EventFile().empty());
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
     EXPECT_TRUE(log.errors.empty());
+}
+
+TEST_F(DesktopAnalyticsSdkTest, TheFileKeepsItsNewestLinesUnderItsBoundAndIsRewrittenSeldom)
+{
+    const std::filesystem::path file = folder / "analytics.jsonl";
+    DesktopAnalyticsSdk sdk({folder.Path(), nullptr});
+    sdk.SetUserId("device-42");
+    constexpr int Events = 8000; // some 700 KB of lines, a long evening of undos
+    uintmax_t previous = 0;
+    uintmax_t largest = 0;
+    uintmax_t smallestAfterTrim = DesktopAnalyticsSdk::MaxFileBytes;
+    int trims = 0;
+    for (int i = 0; i < Events; ++i) {
+        sdk.LogEvent("use_undo", {{"n", i}});
+        const uintmax_t size = std::filesystem::file_size(file);
+        if (size < previous) {
+            ++trims;
+            smallestAfterTrim = std::min(smallestAfterTrim, size);
+        }
+        largest = std::max(largest, size);
+        previous = size;
+    }
+    EXPECT_LE(largest, DesktopAnalyticsSdk::MaxFileBytes);
+
+    // What stays are whole lines, the newest ones, none missing in between.
+    const std::vector<std::string> lines = ReadLines(file);
+    ASSERT_FALSE(lines.empty());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const engine::Json line = engine::Json::parse(lines[i]);
+        ASSERT_EQ(line.at("params").at("n"), Events - static_cast<int>(lines.size()) + static_cast<int>(i)) << lines[i];
+    }
+
+    // A trim keeps the newest lines that fit in KeptBytes, so the next one comes only after the rest of
+    // the bound has filled up again: a rewrite per 128 KiB of events, not per event.
+    const double lineBytes = static_cast<double>(std::filesystem::file_size(file)) / static_cast<double>(lines.size());
+    const double bytesBetweenTrims = DesktopAnalyticsSdk::MaxFileBytes - DesktopAnalyticsSdk::KeptBytes;
+    EXPECT_GE(trims, 1);
+    EXPECT_LE(trims, Events * lineBytes / bytesBetweenTrims + 1);
+    EXPECT_GT(smallestAfterTrim + 2 * lineBytes, DesktopAnalyticsSdk::KeptBytes) << "a trim keeps all that fits";
+    EXPECT_FALSE(std::filesystem::exists(folder / "analytics.jsonl.tmp"));
+}
+
+TEST_F(DesktopAnalyticsSdkTest, AnOversizedFileOfAnEarlierSessionIsTrimmedByTheFirstEvent)
+{
+    const std::filesystem::path file = folder / "analytics.jsonl";
+    {
+        std::ofstream out(file, std::ios::binary);
+        for (int i = 0; i < 9000; ++i) // some 766 KB, as an unbounded file grew to
+            out << R"({"time":"2025-01-02T03:04:05.006Z","user":"device-42","event":"use_undo","params":{"old":)" << i
+                << "}}\n";
+    }
+    DesktopAnalyticsSdk sdk({folder.Path(), nullptr});
+    sdk.LogEvent("enter_game_scene", {});
+    EXPECT_LE(std::filesystem::file_size(file), DesktopAnalyticsSdk::KeptBytes);
+    const std::vector<std::string> lines = ReadLines(file);
+    ASSERT_GT(lines.size(), 1u);
+    EXPECT_EQ(engine::Json::parse(lines.back()).at("event"), "enter_game_scene");
+    EXPECT_EQ(engine::Json::parse(lines[lines.size() - 2]).at("params").at("old"), 8999);
+    EXPECT_TRUE(engine::Json::accept(lines.front())) << "the first line kept is a whole line: " << lines.front();
 }

@@ -37,6 +37,7 @@ protected:
     void SetUp() override
     {
         GameSceneFixture::SetUp();
+        klondike::GameData::SetConsent(true); // analytics sends nothing without it
         klondike::AnalyticsBackend::Reset();
         klondike::AnalyticsBackend::SetSdk(std::make_unique<testing_support::RecordingAnalyticsSdk>(journal));
         StartGame();

@@ -133,6 +133,7 @@ TEST_F(AnalyticsBackendTest, EveryEntryIntoTheGameSceneSharesOneSetUp)
 TEST_F(AnalyticsBackendTest, DesktopSessionWritesTheEventsSentOnceReady)
 {
     testing_support::DataSandbox data;
+    klondike::GameData::SetConsent(true);
     engine::Clock::SetFixed(engine::DateTime::FromCivil(2024, 3, 5, 21, 15, 0, 250, engine::DateTimeKind::Utc));
     AnalyticsBackend::SetDataFolder(data.DataFolder());
     AnalyticsBackend::Initialize(); // while the scene is built, before the first frame

@@ -1,5 +1,6 @@
 #include "services/GameAnalytics.h"
 
+#include "data/GameData.h"
 #include "services/AnalyticsBackend.h"
 #include "services/MainThread.h"
 
@@ -21,6 +22,7 @@
 using klondike::AnalyticsBackend;
 using klondike::AnalyticsDependencyStatus;
 using klondike::GameAnalytics;
+using klondike::GameData;
 using testing_support::RecordingAnalyticsSdk;
 
 namespace {
@@ -29,6 +31,7 @@ class GameAnalyticsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        GameData::SetConsent(true); // without it no event is sent at all
         engine::GameObject::Create("MainThread")->AddComponent<klondike::MainThread>();
         AnalyticsBackend::Reset();
         AnalyticsBackend::SetSdk(std::make_unique<RecordingAnalyticsSdk>(sdk));
@@ -40,6 +43,7 @@ protected:
         AnalyticsBackend::Reset();
     }
 
+    testing_support::DataSandbox data; // the player's record and the device id live in the main store
     testing_support::FixedFrames frames;
     testing_support::LogCapture log;
     RecordingAnalyticsSdk::Journal sdk;
@@ -106,9 +110,31 @@ TEST_F(GameAnalyticsTest, NoEventIsSentAfterTheSdkReportedAnError)
     EXPECT_TRUE(sdk.events.empty());
 }
 
+TEST_F(GameAnalyticsTest, EventsWithoutThePlayersConsentAreDroppedWithALogLine)
+{
+    GameData::SetConsent(false);
+    sdk.Complete(AnalyticsDependencyStatus::Available);
+    GameAnalytics::EnterGameScene();
+    GameAnalytics::UseUndo();
+    EXPECT_TRUE(sdk.events.empty());
+    EXPECT_EQ(log.infos, (std::vector<std::string>{
+                             "Analytics: event enter_game_scene not sent, the player has not given consent",
+                             "Analytics: event use_undo not sent, the player has not given consent",
+                         }));
+
+    // Consent does not bring the dropped events back; only later ones are sent.
+    GameData::SetConsent(true);
+    GameAnalytics::FinishGame(false);
+    EXPECT_EQ(sdk.Names(), std::vector<std::string>{"finish_game_random"});
+
+    // Taking it back stops them again.
+    GameData::SetConsent(false);
+    GameAnalytics::UseUndo();
+    EXPECT_EQ(sdk.Names(), std::vector<std::string>{"finish_game_random"});
+}
+
 TEST_F(GameAnalyticsTest, UserIdIsTheDeviceIdentifier)
 {
-    testing_support::DataSandbox data; // the device id lives in the main store
     sdk.Complete(AnalyticsDependencyStatus::Available);
     GameAnalytics::SetUserId();
     GameAnalytics::EnterGameScene();
@@ -122,6 +148,8 @@ TEST_F(GameAnalyticsTest, UserIdIsTheDeviceIdentifier)
 TEST(GameAnalyticsWithoutBackendTest, NothingHappensBeforeInitialize)
 {
     AnalyticsBackend::Reset();
+    testing_support::DataSandbox data;
+    GameData::SetConsent(true);
     testing_support::LogCapture log;
     GameAnalytics::SetUserId();
     GameAnalytics::UseUndo();

@@ -7,7 +7,8 @@
 //
 // Data() is the game's data folder (in a temporary folder removed after the test; it need not exist before
 // the game starts); Start runs the game there and waits until its table is at rest after the first deal or
-// resume. AnalyticsLines and AnalyticsNames read back the events the game logged there.
+// resume. AnalyticsLines and AnalyticsNames read back the events the game logged there; the game logs
+// none unless the player's record holds their consent, which GiveConsent stores before the start.
 
 #include "support/GameProcess.h"
 #include "support/TempFolder.h"
@@ -35,6 +36,23 @@ protected:
         auto game = std::make_unique<GameProcess>(Data(), std::move(extra), std::move(size));
         game->Send("idle");
         return game;
+    }
+
+    // Stores the player's consent to the privacy terms in the data folder's store file, as accepting the
+    // consent screen does, keeping whatever else the file holds.
+    void GiveConsent() const
+    {
+        constexpr const char* RecordKey = "SolitaireGameData";
+        const std::filesystem::path file = Data() / "prefs.json";
+        engine::Json prefs = engine::Json::object();
+        if (std::ifstream in(file); in)
+            prefs = engine::Json::parse(in);
+        engine::Json record = prefs.contains(RecordKey) ? engine::Json::parse(prefs[RecordKey].get<std::string>())
+                                                        : engine::Json::object();
+        record["Consent"] = true;
+        prefs[RecordKey] = record.dump();
+        std::filesystem::create_directories(Data());
+        std::ofstream(file) << prefs.dump();
     }
 
     // The lines of analytics.jsonl, in order.

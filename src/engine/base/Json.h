@@ -12,10 +12,15 @@
 //     ENGINE_JSON_RECORD(Statistics, GamesWon, TimeTotal)
 //
 // Writing gives every field under its own name, in that order. Reading is lenient: a missing key, or a
-// value of the wrong JSON type, keeps the field's default instead of rejecting the whole record.
+// value of the wrong JSON type, keeps the field's default instead of rejecting the whole record; a number
+// outside the range of its field's type is clamped into it (1e30 for an int32_t field reads as 2147483647).
 // Floats are written in the shortest text that reads back to the same 32-bit float ("0.1", not
 // "0.10000000149011612"); the records hold no doubles.
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,8 +41,39 @@ std::string DumpCompact(const Json& value);
 // Parses the text; none (with the reason in *error when given) when it is not JSON.
 std::optional<Json> ParseJson(std::string_view text, std::string* error = nullptr);
 
-// Reads object[key] into field when present and of a fitting type; otherwise leaves field alone.
-// Returns whether field was set.
+// A JSON number as the number type T, clamped into T's range; a fraction for an integer type is cut off
+// towards zero. nlohmann's own conversion leaves a number out of range to the C++ cast, which makes 1e30
+// an int32_t of -2147483648 and 1e40 a float infinity.
+template <class T>
+T ClampedNumber(const Json& number)
+{
+    using Limits = std::numeric_limits<T>;
+    if constexpr (std::is_floating_point_v<T>) {
+        const double value = number.get<double>();
+        return static_cast<T>(
+            std::clamp(value, static_cast<double>(Limits::lowest()), static_cast<double>(Limits::max())));
+    } else if (number.is_number_float()) {
+        const double value = std::trunc(number.get<double>());
+        if (value <= static_cast<double>(Limits::min()))
+            return Limits::min();
+        if (value >= static_cast<double>(Limits::max()))
+            return Limits::max();
+        return static_cast<T>(value);
+    } else if (number.is_number_unsigned()) {
+        const uint64_t value = number.get<uint64_t>();
+        return value > static_cast<uint64_t>(Limits::max()) ? Limits::max() : static_cast<T>(value);
+    } else {
+        const int64_t value = number.get<int64_t>();
+        if (value < 0)
+            return value < static_cast<int64_t>(Limits::min()) ? Limits::min() : static_cast<T>(value);
+        if (static_cast<uint64_t>(value) > static_cast<uint64_t>(Limits::max()))
+            return Limits::max();
+        return static_cast<T>(value);
+    }
+}
+
+// Reads object[key] into field when present and of a fitting type (a number clamped into the field's
+// range); otherwise leaves field alone. Returns whether field was set.
 template <class T>
 bool ReadField(const Json& object, const char* key, T& field)
 {
@@ -50,12 +86,17 @@ bool ReadField(const Json& object, const char* key, T& field)
     if constexpr ((std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>)
         if (!it->is_number())
             return false;
-    try {
-        T value = it->template get<T>();
-        field = std::move(value);
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+        field = ClampedNumber<T>(*it);
         return true;
-    } catch (const nlohmann::json::exception&) {
-        return false;
+    } else {
+        try {
+            T value = it->template get<T>();
+            field = std::move(value);
+            return true;
+        } catch (const nlohmann::json::exception&) {
+            return false;
+        }
     }
 }
 

@@ -4,11 +4,13 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <unordered_map>
 #include <utility>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -17,6 +19,7 @@ namespace {
 
 struct LoaderEntry {
     std::vector<std::string> extensions;
+    Resources::Presence presence = Resources::Presence::Optional;
     std::function<std::shared_ptr<void>(const ResourceFile&)> load;
 };
 
@@ -33,11 +36,17 @@ std::shared_ptr<void> LoadTextAsset(const ResourceFile& file)
 struct Registry {
     Registry() { AddBuiltIn(); }
 
-    void AddBuiltIn() { loaders[typeid(TextAsset)] = {{".json", ".txt"}, LoadTextAsset}; }
+    void AddBuiltIn()
+    {
+        loaders[typeid(TextAsset)] = {{".json", ".txt"}, Resources::Presence::Optional, LoadTextAsset};
+    }
 
+    using Key = std::pair<std::type_index, std::string>;
     fs::path root = "resources";
     std::unordered_map<std::type_index, LoaderEntry> loaders;
-    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>, std::less<>> cache;
+    std::map<Key, std::shared_ptr<void>, std::less<>> cache;
+    std::set<Key> failed;                             // of required types
+    std::set<std::string, std::less<>> reportedMissing; // paths, whatever type asked for them
 };
 
 Registry& TheRegistry()
@@ -69,11 +78,23 @@ std::string NameOf(std::string_view path)
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
+// "UI/PanelWindow" asked for as a sprite and then as a texture is one missing file: logged once.
+void ReportMissing(Registry& r, std::string_view path, const std::vector<std::string>& extensions)
+{
+    if (!r.reportedMissing.emplace(path).second)
+        return;
+    Log::Error(fmt::format("Resources: '{}' is missing: no file {} with an extension of {}", path,
+        (r.root / fs::path(std::string(path))).string(), fmt::join(extensions, ", ")));
+}
+
 } // namespace
 
 void Resources::SetRoot(fs::path folder)
 {
-    TheRegistry().root = std::move(folder);
+    Registry& r = TheRegistry();
+    r.root = std::move(folder);
+    r.failed.clear(); // the new folder may have what the old one lacked
+    r.reportedMissing.clear();
 }
 
 fs::path Resources::Root()
@@ -81,9 +102,10 @@ fs::path Resources::Root()
     return TheRegistry().root;
 }
 
-void Resources::RegisterErased(std::type_index type, std::vector<std::string> extensions, ErasedLoader loader)
+void Resources::RegisterErased(std::type_index type, std::vector<std::string> extensions, Presence presence,
+    ErasedLoader loader)
 {
-    TheRegistry().loaders[type] = {std::move(extensions), std::move(loader)};
+    TheRegistry().loaders[type] = {std::move(extensions), presence, std::move(loader)};
 }
 
 bool Resources::HasLoaderErased(std::type_index type)
@@ -114,6 +136,8 @@ std::shared_ptr<void> Resources::LoadErased(std::type_index type, std::string_vi
     const auto key = std::make_pair(type, std::string(path));
     if (auto cached = r.cache.find(key); cached != r.cache.end())
         return cached->second;
+    if (r.failed.contains(key))
+        return nullptr;
 
     auto loader = r.loaders.find(type);
     if (loader == r.loaders.end()) {
@@ -122,18 +146,23 @@ std::shared_ptr<void> Resources::LoadErased(std::type_index type, std::string_vi
     }
     // Copied: the loader may register loaders or load other assets while it runs.
     const LoaderEntry entry = loader->second;
+    const bool required = entry.presence == Presence::Required;
     const std::optional<ResourceFile> file = Find(path, entry.extensions);
-    if (!file)
-        return nullptr;
     std::shared_ptr<void> asset;
-    try {
-        asset = entry.load(*file);
-    } catch (const std::exception& e) {
-        Log::Error(fmt::format("Resources: loading '{}' failed: {}", file->file.string(), e.what()));
-        return nullptr;
+    if (!file) {
+        if (required)
+            ReportMissing(r, path, entry.extensions);
+    } else {
+        try {
+            asset = entry.load(*file);
+        } catch (const std::exception& e) {
+            Log::Error(fmt::format("Resources: loading '{}' failed: {}", file->file.string(), e.what()));
+        }
     }
     if (asset)
         r.cache[key] = asset;
+    else if (required)
+        r.failed.insert(key);
     return asset;
 }
 
@@ -179,6 +208,8 @@ void Resources::Reset()
 {
     Registry& r = TheRegistry();
     r.cache.clear();
+    r.failed.clear();
+    r.reportedMissing.clear();
     r.loaders.clear();
     r.AddBuiltIn();
 }

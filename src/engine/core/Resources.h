@@ -31,7 +31,14 @@ struct TextAsset {
 // Each asset is loaded once and cached by type and path; UnloadUnusedAssets drops the ones nothing else
 // holds any more. Paths that leave the folder (absolute, or with a ".." part) load nothing.
 //
-//     Resources::RegisterLoader<Texture>({".png"}, [](const ResourceFile& f) { return Texture::Load(f.file); });
+// An asset type is optional or required. An optional one (a text asset: callers look for a file and do
+// without it) gives nullptr without a word when there is no file, and a failed load is tried again on the
+// next call. A required one (a picture) that cannot be loaded is an error: a missing file is logged with
+// its path, a file its loader cannot read is logged by the loader, and the failure is remembered until
+// Reset or SetRoot, so it is reported once, not on every frame that asks for it again.
+//
+//     Resources::RegisterLoader<Texture>({".png"}, [](const ResourceFile& f) { return Texture::Load(f.file); },
+//         Resources::Presence::Required);
 //     std::shared_ptr<Texture> back = Resources::Load<Texture>("CardBacks/Blue");
 //     std::optional<Json> config = Resources::LoadJson("GameConfig");
 //
@@ -41,16 +48,21 @@ public:
     template <class T>
     using Loader = std::function<std::shared_ptr<T>(const ResourceFile& file)>;
 
+    enum class Presence { Optional, Required };
+
     // The resources folder; "resources" in the working folder until the app sets it (--resources DIR).
+    // Setting it forgets the failed loads.
     static void SetRoot(std::filesystem::path folder);
     static std::filesystem::path Root();
 
     // The loader of type T, replacing an earlier one. A loader returns nullptr when the file cannot be read
-    // as a T; it may load other assets itself (a sprite loader loads the texture at the same path).
+    // as a T, having logged why, or throws with the reason; it may load other assets itself (a sprite loader
+    // loads the texture at the same path).
     template <class T>
-    static void RegisterLoader(std::vector<std::string> extensions, Loader<T> loader)
+    static void RegisterLoader(std::vector<std::string> extensions, Loader<T> loader,
+        Presence presence = Presence::Optional)
     {
-        RegisterErased(typeid(T), std::move(extensions),
+        RegisterErased(typeid(T), std::move(extensions), presence,
             [loader = std::move(loader)](const ResourceFile& file) -> std::shared_ptr<void> { return loader(file); });
     }
     template <class T>
@@ -60,7 +72,7 @@ public:
     }
 
     // The asset of type T at path, from the cache or loaded now; nullptr when there is no such file, no
-    // loader for T, or the loader failed.
+    // loader for T, or the loader failed (for a required type: failed now or before).
     template <class T>
     static std::shared_ptr<T> Load(std::string_view path)
     {
@@ -80,12 +92,13 @@ public:
     // texture). Returns how many were dropped.
     static int UnloadUnusedAssets();
     static int CachedCount();
-    // Empties the cache and forgets the loaders, except the built-in one (tests).
+    // Empties the cache, forgets the failed loads and the loaders, except the built-in one (tests).
     static void Reset();
 
 private:
     using ErasedLoader = std::function<std::shared_ptr<void>(const ResourceFile&)>;
-    static void RegisterErased(std::type_index type, std::vector<std::string> extensions, ErasedLoader loader);
+    static void RegisterErased(std::type_index type, std::vector<std::string> extensions, Presence presence,
+        ErasedLoader loader);
     static bool HasLoaderErased(std::type_index type);
     static std::shared_ptr<void> LoadErased(std::type_index type, std::string_view path);
 };

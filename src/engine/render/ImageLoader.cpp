@@ -17,8 +17,10 @@ std::shared_ptr<Texture> ImageLoader::LoadTexture(const std::filesystem::path& f
         return nullptr;
     }
     Texture texture = Texture::FromSurface(*surface, file.stem().string());
-    if (!texture.IsValid())
+    if (!texture.IsValid()) { // FromSurface said why, with the texture's name only
+        Log::Error(fmt::format("Could not make a texture of the picture '{}'", file.string()));
         return nullptr;
+    }
     return std::make_shared<Texture>(std::move(texture));
 }
 
@@ -38,13 +40,18 @@ const std::vector<std::string>& ImageLoader::Extensions()
 
 void ImageLoader::RegisterResourceLoaders()
 {
-    Resources::RegisterLoader<Texture>(Extensions(), [](const ResourceFile& file) { return LoadTexture(file.file); });
-    Resources::RegisterLoader<Sprite>(Extensions(), [](const ResourceFile& file) -> std::shared_ptr<Sprite> {
-        std::shared_ptr<Texture> texture = Resources::Load<Texture>(file.path);
-        if (!texture)
-            return nullptr;
-        return Sprite::FromTexture(std::move(texture), {0.5f, 0.5f}, Sprite::DefaultPixelsPerUnit);
-    });
+    constexpr Resources::Presence Required = Resources::Presence::Required;
+    Resources::RegisterLoader<Texture>(
+        Extensions(), [](const ResourceFile& file) { return LoadTexture(file.file); }, Required);
+    Resources::RegisterLoader<Sprite>(
+        Extensions(),
+        [](const ResourceFile& file) -> std::shared_ptr<Sprite> {
+            std::shared_ptr<Texture> texture = Resources::Load<Texture>(file.path); // logs why it failed
+            if (!texture)
+                return nullptr;
+            return Sprite::FromTexture(std::move(texture), {0.5f, 0.5f}, Sprite::DefaultPixelsPerUnit);
+        },
+        Required);
 }
 
 } // namespace engine

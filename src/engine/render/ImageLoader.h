@@ -19,8 +19,9 @@ public:
     static std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& file);
     static std::shared_ptr<Sprite> LoadSprite(const std::filesystem::path& file);
 
-    // Makes Texture and Sprite loadable by path through Resources. A sprite shares the cached texture of
-    // the same path: Resources::Load<Sprite>("CardBacks/Blue")->Texture() is Resources::Load<Texture>("CardBacks/Blue").
+    // Makes Texture and Sprite loadable by path through Resources, as required assets: a picture that is
+    // missing or cannot be read is logged once with its path. A sprite shares the cached texture of the
+    // same path: Resources::Load<Sprite>("CardBacks/Blue")->Texture() is Resources::Load<Texture>("CardBacks/Blue").
     static void RegisterResourceLoaders();
     // The file extensions tried for a picture, in order.
     static const std::vector<std::string>& Extensions();
