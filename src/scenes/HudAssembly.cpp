@@ -4,13 +4,12 @@
 #include "round/Hud.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameSceneSettings.h"
+#include "scenes/UiBuilders.h"
 #include "table/AutocompleteButtonAnimation.h"
 #include "table/OrientationLayout.h"
 #include "ui/ButtonSound.h"
-#include "ui/LocalizeText.h"
 #include "ui/TextFit.h"
 
-#include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -58,33 +57,11 @@ constexpr float CaptionWidth = 200;  // in portrait the buttons stand a quarter 
 constexpr float SideCaptionWidth = SideButtonX - 4; // the boxes of neighbours in the row never touch
 constexpr float MinCaptionShare = 0.6f; // the smallest a caption's font may shrink to, of its size
 
-RectPlacement Pinned(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivot = {0.5f, 0.5f})
-{
-    return {anchor, anchor, pivot, position, size};
-}
-
-engine::RectTransform* AddRect(engine::GameObject* parent, const std::string& name)
-{
-    return engine::GameObject::Create(name, parent)->AddComponent<engine::RectTransform>();
-}
-
 engine::Image* AddBar(engine::GameObject* parent, const std::string& name)
 {
-    auto* image = AddRect(parent, name)->Owner().AddComponent<engine::Image>();
-    image->SetSprite(engine::Resources::Load<engine::Sprite>("UI/HudBar"));
+    engine::Image* image = AddImage(parent, name, "UI/HudBar");
     image->SetBorders({40, 40, 40, 40});
     return image;
-}
-
-engine::Text* AddLabel(engine::GameObject* parent, const std::string& name, float fontSize, engine::Color color)
-{
-    auto* text = AddRect(parent, name)->Owner().AddComponent<engine::Text>();
-    text->SetFontSize(fontSize);
-    text->SetColor(color);
-    text->SetAlignment(engine::TextAnchor::MiddleCenter);
-    text->SetWrap(false);
-    text->SetRaycastTarget(false);
-    return text;
 }
 
 // The caption under a button's disc, as wide as its room in the row.
@@ -98,25 +75,17 @@ RectPlacement CaptionPlacement(float width)
 engine::Button* AddButton(engine::GameObject* parent, const std::string& name, const std::string& icon,
     const std::string& captionTag)
 {
-    engine::RectTransform* rect = AddRect(parent, name);
-    auto* disc = rect->Owner().AddComponent<engine::Image>();
-    disc->SetSprite(engine::Resources::Load<engine::Sprite>("UI/HudButton"));
-    auto* button = rect->Owner().AddComponent<engine::Button>();
-    rect->Owner().AddComponent<ButtonSound>();
+    engine::GameObject& object = AddImage(parent, name, "UI/HudButton")->Owner();
+    auto* button = object.AddComponent<engine::Button>();
+    object.AddComponent<ButtonSound>();
 
-    auto* iconImage = AddRect(&rect->Owner(), "Icon")->Owner().AddComponent<engine::Image>();
-    iconImage->SetSprite(engine::Resources::Load<engine::Sprite>(icon));
+    engine::Image* iconImage = AddImage(&object, "Icon", icon);
     iconImage->SetRaycastTarget(false);
     iconImage->Rect().SetSizeDelta({IconSize, IconSize});
 
-    engine::Text* caption = AddLabel(&rect->Owner(), "Caption", CaptionFontSize, CaptionColor);
-    const RectPlacement placement = CaptionPlacement(CaptionWidth);
-    caption->Rect().SetAnchors(placement.AnchorMin, placement.AnchorMax);
-    caption->Rect().SetPivot(placement.Pivot);
-    caption->Rect().SetSizeDelta(placement.SizeDelta);
-    caption->Rect().SetAnchoredPosition(placement.AnchoredPosition);
-    caption->Owner().AddComponent<LocalizeText>()->Tag = captionTag;
-    caption->Owner().AddComponent<TextFit>()->MinFontSize = CaptionFontSize * MinCaptionShare;
+    engine::Text* caption = AddLocalizedLabel(
+        &object, "Caption", captionTag, CaptionFontSize, CaptionColor, CaptionFontSize * MinCaptionShare);
+    CaptionPlacement(CaptionWidth).ApplyTo(caption->Rect());
     return button;
 }
 
@@ -132,8 +101,7 @@ engine::Button* AddAutoCompleteButton(engine::GameObject* parent)
     auto* animation = object.AddComponent<AutocompleteButtonAnimation>();
     animation->Text = object.FindChild("Caption")->GetComponent<engine::Text>();
     for (int i = 0; i < ArrowCount; ++i) {
-        auto* arrow = AddRect(&object, "Arrow" + std::to_string(i))->Owner().AddComponent<engine::Image>();
-        arrow->SetSprite(engine::Resources::Load<engine::Sprite>("UI/Icons/AutoCompleteArrow"));
+        engine::Image* arrow = AddImage(&object, "Arrow" + std::to_string(i), "UI/Icons/AutoCompleteArrow");
         arrow->SetRaycastTarget(false);
         arrow->SetAlpha(0);
         arrow->Rect().SetSizeDelta({ArrowSize, ArrowSize});

@@ -8,6 +8,14 @@
 
 namespace klondike {
 
+void RectPlacement::ApplyTo(engine::RectTransform& rect) const
+{
+    rect.SetAnchors(AnchorMin, AnchorMax);
+    rect.SetPivot(Pivot);
+    rect.SetSizeDelta(SizeDelta);
+    rect.SetAnchoredPosition(AnchoredPosition);
+}
+
 void OrientationLayout::Start()
 {
     OrientationManager* orientation = OrientationManager::Instance();
@@ -35,11 +43,7 @@ void OrientationLayout::Apply(bool portrait)
             continue;
         if (entry.In != Shown::Both)
             entry.Rect->Owner().SetActive(entry.In == (portrait ? Shown::PortraitOnly : Shown::LandscapeOnly));
-        const RectPlacement& place = portrait ? entry.Portrait : entry.Landscape;
-        entry.Rect->SetAnchors(place.AnchorMin, place.AnchorMax);
-        entry.Rect->SetPivot(place.Pivot);
-        entry.Rect->SetSizeDelta(place.SizeDelta);
-        entry.Rect->SetAnchoredPosition(place.AnchoredPosition);
+        (portrait ? entry.Portrait : entry.Landscape).ApplyTo(*entry.Rect);
     }
 }
 

@@ -20,6 +20,9 @@ struct RectPlacement {
     engine::Vec2 Pivot{0.5f, 0.5f};
     engine::Vec2 AnchoredPosition;
     engine::Vec2 SizeDelta{100, 100};
+
+    // Gives `rect` these anchors, pivot, size and position.
+    void ApplyTo(engine::RectTransform& rect) const;
 };
 
 // Lays a part of the UI out for the screen's orientation: each entry's rectangle takes its portrait or
