@@ -41,8 +41,8 @@ constexpr float PortraitButtonY = BottomBarHeight / 2 + 20;
 
 // In landscape: the panel in the right margin, centred between the waste and the stock. From the top:
 // the move count, the time, the settings, hint and undo buttons side by side, and the autocomplete
-// button. It fits the space the widest phones leave between the waste and the stock (about 410 UI units
-// at 21:9).
+// button. It fits the least space any screen leaves between the waste and the stock: about 510 UI units,
+// on screens of 1.9 : 1 and wider, where the canvas keeps the table's least height.
 constexpr float SideColumnWidth = landscape::TableauPadding * UiPerWorldLandscape;
 constexpr float SideX = -SideColumnWidth / 2;
 constexpr Vec2 SidePanelSize{SideColumnWidth - 16, 396};
@@ -120,7 +120,7 @@ engine::GameObject* BuildHud()
     root->AddComponent<engine::RectTransform>();
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->SetReferenceResolution(PortraitReference);
-    canvas->SetMatchWidthOrHeight(0); // scaled with the width, like the table
+    canvas->SetMatchWidthOrHeight(0); // scaled with the width, like the table; the layout below takes over
 
     engine::Image* topBar = AddBar(root, "TopBar");
     engine::Image* bottomBar = AddBar(root, "BottomBar");

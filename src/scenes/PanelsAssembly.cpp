@@ -1,8 +1,8 @@
 // The panels of the game scene, on a canvas in front of the HUD: the settings panel, the new-game popup
 // and the quit popup, each a window that grows out of the screen's centre over a dimming backdrop that
 // swallows the taps meant for the table behind it. The windows have one size in both orientations; the
-// canvas takes the HUD's reference resolutions, so a window keeps its size against the screen's width in
-// portrait and its height in landscape.
+// canvas takes the HUD's reference resolutions, so a window keeps its size against the table and lies
+// whole on the screen whatever its shape.
 #include "scenes/GameScene.h"
 #include "scenes/GameSceneSettings.h"
 #include "scenes/UiBuilders.h"

@@ -3,6 +3,7 @@
 #include "table/OrientationManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -36,8 +37,13 @@ void OrientationLayout::OnDestroy()
 
 void OrientationLayout::Apply(bool portrait)
 {
-    if (Canvas)
-        Canvas->SetReferenceResolution(portrait ? PortraitReference : LandscapeReference);
+    if (Canvas) {
+        const engine::Vec2 reference = portrait ? PortraitReference : LandscapeReference;
+        const bool widerThanReference = static_cast<float>(engine::Screen::Width()) * reference.y >
+            static_cast<float>(engine::Screen::Height()) * reference.x;
+        Canvas->SetReferenceResolution(reference);
+        Canvas->SetMatchWidthOrHeight(widerThanReference ? 1.0f : 0.0f);
+    }
     for (const Entry& entry : Entries) {
         if (!entry.Rect)
             continue;

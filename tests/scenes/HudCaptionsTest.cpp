@@ -18,7 +18,6 @@
 namespace {
 
 using testing_support::LanguageScreenName;
-using Screen = testing_support::ScreenShape;
 
 constexpr float Tolerance = 0.5f; // UI units, as much as glyph advances round by
 
@@ -88,9 +87,7 @@ TEST_P(HudCaptionsTest, EachCaptionFitsItsBoxAndNoneRunsIntoAnother)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudCaptionsTest,
-    testing::Combine(testing::Values("en", "de", "ru"),
-        testing::Values(Screen{1080, 1920}, Screen{540, 960}, Screen{1920, 1080}, Screen{2520, 1080},
-            Screen{2048, 1536})),
+    testing::Combine(testing::Values("en", "de", "ru"), testing::ValuesIn(testing_support::WindowShapes())),
     LanguageScreenName);
 
 } // namespace
