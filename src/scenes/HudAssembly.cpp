@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace klondike::scene {
@@ -40,22 +41,30 @@ constexpr float BottomBarHeight = portrait::TableauBottomPadding * UiPerWorldPor
 constexpr float PortraitButtonY = BottomBarHeight / 2 + 20;
 
 // In landscape: the panel in the right margin, centred between the waste and the stock. From the top:
-// the move count, the time, the settings, hint and undo buttons side by side, and the autocomplete
-// button. It fits the least space any screen leaves between the waste and the stock: about 510 UI units,
-// on screens of 1.9 : 1 and wider, where the canvas keeps the table's least height.
+// the move count, the time, the settings, undo and hint buttons side by side, and the autocomplete
+// button, whose caption keeps inside the panel at the top of its pulse. It fits the least space any
+// screen leaves between the waste and the stock: about 510 UI units, on screens of 1.9 : 1 and wider,
+// where the canvas keeps the table's least height.
 constexpr float SideColumnWidth = landscape::TableauPadding * UiPerWorldLandscape;
 constexpr float SideX = -SideColumnWidth / 2;
-constexpr Vec2 SidePanelSize{SideColumnWidth - 16, 396};
+constexpr Vec2 SidePanelSize{SideColumnWidth - 16, 412};
 constexpr float SideCentreY = 0;
-constexpr float SideMovesY = SideCentreY + 166;
-constexpr float SideTimeY = SideCentreY + 122;
-constexpr float SideButtonsY = SideCentreY + 42;
-constexpr float SideAutoCompleteY = SideCentreY - 104;
+constexpr float SideMovesY = SideCentreY + 174;
+constexpr float SideTimeY = SideCentreY + 130;
+constexpr float SideButtonsY = SideCentreY + 50;
+constexpr float SideAutoCompleteY = SideCentreY - 96;
 constexpr float SideButtonX = 98;    // between neighbours in the row
 constexpr float SideButtonSize = 88; // a little smaller than in the bottom bar, so three fit the panel
 constexpr float CaptionWidth = 200;  // in portrait the buttons stand a quarter of the width apart
-constexpr float SideCaptionWidth = SideButtonX - 4; // the boxes of neighbours in the row never touch
+// The captions of the row: the middle one, under the undo button, has the most room (undo takes the
+// longest word in some languages, "Rückgängig"); the outer ones keep well clear of the panel's edges.
+constexpr float SideCaptionGap = 16; // between the boxes of neighbours
+constexpr float SideOuterCaptionWidth = 60;
+constexpr float SideMiddleCaptionWidth = 2 * (SideButtonX - SideCaptionGap) - SideOuterCaptionWidth;
 constexpr float MinCaptionShare = 0.6f; // the smallest a caption's font may shrink to, of its size
+// The autocomplete caption breathes between full opacity and this: at its dimmest the white caption over
+// the felt still contrasts 4.8 : 1 with it (readable text needs 4.5 : 1).
+constexpr float AutoCompleteCaptionLowAlpha = 0.9f;
 
 engine::Image* AddBar(engine::GameObject* parent, const std::string& name)
 {
@@ -100,6 +109,7 @@ engine::Button* AddAutoCompleteButton(engine::GameObject* parent)
     object.SetActive(false);
     auto* animation = object.AddComponent<AutocompleteButtonAnimation>();
     animation->Text = object.FindChild("Caption")->GetComponent<engine::Text>();
+    animation->LowAlpha = AutoCompleteCaptionLowAlpha;
     for (int i = 0; i < ArrowCount; ++i) {
         engine::Image* arrow = AddImage(&object, "Arrow" + std::to_string(i), "UI/Icons/AutoCompleteArrow");
         arrow->SetRaycastTarget(false);
@@ -161,19 +171,20 @@ engine::GameObject* BuildHud()
         {settings->Owner().GetComponent<engine::RectTransform>(), Pinned({0.125f, 0}, {0, PortraitButtonY}, button),
             Pinned({1, 0.5f}, {SideX - SideButtonX, SideButtonsY}, sideButton)},
         {hint->Owner().GetComponent<engine::RectTransform>(), Pinned({0.375f, 0}, {0, PortraitButtonY}, button),
-            Pinned({1, 0.5f}, {SideX, SideButtonsY}, sideButton)},
-        {undo->Owner().GetComponent<engine::RectTransform>(), Pinned({0.875f, 0}, {0, PortraitButtonY}, button),
             Pinned({1, 0.5f}, {SideX + SideButtonX, SideButtonsY}, sideButton)},
+        {undo->Owner().GetComponent<engine::RectTransform>(), Pinned({0.875f, 0}, {0, PortraitButtonY}, button),
+            Pinned({1, 0.5f}, {SideX, SideButtonsY}, sideButton)},
         {autoComplete->Owner().GetComponent<engine::RectTransform>(), Pinned({0.625f, 0}, {0, PortraitButtonY}, button),
             Pinned({1, 0.5f}, {SideX, SideAutoCompleteY}, button)},
     };
     // The three buttons side by side in the landscape panel leave each caption less room than the bar.
     // The captions of the row show one size.
     std::vector<TextFit*> row;
-    for (engine::Button* rowButton : {settings, hint, undo}) {
+    for (const auto& [rowButton, sideWidth] : {std::pair{settings, SideOuterCaptionWidth},
+             std::pair{undo, SideMiddleCaptionWidth}, std::pair{hint, SideOuterCaptionWidth}}) {
         engine::GameObject* caption = rowButton->Owner().FindChild("Caption");
         layout->Entries.push_back({caption->GetComponent<engine::RectTransform>(), CaptionPlacement(CaptionWidth),
-            CaptionPlacement(SideCaptionWidth)});
+            CaptionPlacement(sideWidth)});
         row.push_back(caption->GetComponent<TextFit>());
     }
     for (TextFit* caption : row)
