@@ -62,6 +62,13 @@ const GameConfig* GameConfig::Config()
     return &*slot.cache;
 }
 
+const GameConfig& GameConfig::ConfigOrDefaults()
+{
+    static const GameConfig defaults;
+    const GameConfig* config = Config();
+    return config ? *config : defaults;
+}
+
 void GameConfig::Unload()
 {
     Slot() = ConfigSlot{};

@@ -36,6 +36,9 @@ struct GameConfig {
     // next access. A missing file is not logged (the start-up check reports it); an unreadable one is,
     // once per process.
     static const GameConfig* Config();
+    // The loaded asset, or a record of the defaults above while it cannot be loaded: what the tuning
+    // values are read from during play.
+    static const GameConfig& ConfigOrDefaults();
     // Forgets the loaded asset (tests).
     static void Unload();
 

@@ -23,13 +23,6 @@ namespace {
 
 constexpr int TargetFrameRate = 60;
 
-const GameConfig& Tuning()
-{
-    static const GameConfig defaults;
-    const GameConfig* config = GameConfig::Config();
-    return config ? *config : defaults;
-}
-
 // Slack for the timeout test: far below one pause, far above a float's rounding of a product.
 constexpr float TimeoutTolerance = 1e-4f;
 
@@ -211,7 +204,7 @@ engine::Routine RoundController::AutoCompleteRoutine()
         } else if (TryResetHand()) {
             RoundChanged();
         }
-        const float stepTime = Tuning().CardMoveTimeAutocomplete;
+        const float stepTime = GameConfig::ConfigOrDefaults().CardMoveTimeAutocomplete;
         co_await engine::WaitSeconds(stepTime);
         if (IsGameFinished())
             break;
@@ -241,7 +234,7 @@ bool RoundController::DropCard(Card card, engine::Vec3 pos)
         return false;
     for (ContainerRef dest : GameRules::GetPossibleDestinations(State, card)) {
         const engine::Vec2 tail = GetTailPosition(dest).XY();
-        if ((tail - pos.XY()).Length() <= Tuning().DropRange)
+        if ((tail - pos.XY()).Length() <= GameConfig::ConfigOrDefaults().DropRange)
             return MoveCard(card, dest);
     }
     return false;

@@ -1,9 +1,8 @@
 #pragma once
 
 // The values the game scene is built with. World units are those of the table (a card is drawn at 200 x
-// 280 pixels of art, 100 pixels per unit); UI units are those of the HUD canvas, whose reference
-// resolution is 1080 x 1920 in portrait and 1920 x 1080 in landscape, scaled by the screen's width, so
-// the HUD keeps a fixed size against the table whatever the screen's shape.
+// 280 pixels of art, 100 pixels per unit); UI units are those of the HUD canvas (see PortraitReference
+// below), which keeps a fixed size against the table whatever the screen's shape.
 //
 // Portrait: the table is 15.6 wide (7 cards, 6 gaps of 0.2, margins of 0.2), so one world unit is
 // 1080 / 15.6 = 69.2 UI units. Landscape: 23.8 wide (6 gaps of 0.3, margins of 4 that hold the
@@ -44,6 +43,9 @@ inline constexpr float HandWasteRightPadding = 1.6f; // the waste's fan reaches 
 inline constexpr float HandBottomPadding = 0.35f;
 inline constexpr float TableauBottomPadding = 0.35f;
 inline constexpr float TableWidth = 7 * CardWidth + 6 * TableauSpacing + 2 * TableauPadding;
+// The least height the layout shows (TableViewLandscapeLayout::FoundationColumnHeight): on a screen wider
+// than TableWidth : FoundationColumnHeight, about 1.9 : 1, the view widens to keep this height.
+inline constexpr float FoundationColumnHeight = 2 * FoundationTopPadding + 4 * CardHeight + 3 * FoundationSpacing;
 } // namespace landscape
 
 // Card views.
@@ -56,9 +58,14 @@ inline constexpr float BlobDrop = -0.04f;
 // The table's colour where no background is drawn: the felt's green.
 inline constexpr engine::Color TableColor{0.13f, 0.47f, 0.27f, 1};
 
-// HUD, in UI units.
-inline constexpr engine::Vec2 PortraitReference{1080, 1920};
-inline constexpr engine::Vec2 LandscapeReference{1920, 1080};
+// HUD and panels, in UI units. The canvases' reference resolutions are the least room the UI of each
+// orientation has: a canvas is as wide as its reference, as the table fills the screen's width, and on a
+// screen wider than the reference as tall as it, as the landscape table then keeps its least height.
+// Either way a UI unit keeps its size against the cards. A portrait screen is taller than wide, so its
+// canvas is always 1080 wide.
+inline constexpr engine::Vec2 PortraitReference{1080, 1080};
+inline constexpr engine::Vec2 LandscapeReference{
+    1920, 1920 * landscape::FoundationColumnHeight / landscape::TableWidth}; // 1920 x 1020.5
 inline constexpr float UiPerWorldPortrait = PortraitReference.x / portrait::TableWidth;
 inline constexpr float UiPerWorldLandscape = LandscapeReference.x / landscape::TableWidth;
 inline constexpr float LabelFontSize = 40;

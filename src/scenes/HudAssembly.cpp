@@ -4,14 +4,13 @@
 #include "round/Hud.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameSceneSettings.h"
+#include "scenes/UiBuilders.h"
 #include "table/AutocompleteButtonAnimation.h"
 #include "table/OrientationLayout.h"
 #include "ui/ButtonShake.h"
 #include "ui/ButtonSound.h"
-#include "ui/LocalizeText.h"
 #include "ui/TextFit.h"
 
-#include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/Text.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace klondike::scene {
@@ -42,51 +42,37 @@ constexpr float BottomBarHeight = portrait::TableauBottomPadding * UiPerWorldPor
 constexpr float PortraitButtonY = BottomBarHeight / 2 + 20;
 
 // In landscape: the panel in the right margin, centred between the waste and the stock. From the top:
-// the move count, the time, the settings, hint and undo buttons side by side, and the autocomplete
-// button. It fits the space the widest phones leave between the waste and the stock (about 410 UI units
-// at 21:9).
+// the move count, the time, the settings, undo and hint buttons side by side, and the autocomplete
+// button, whose caption keeps inside the panel at the top of its pulse. It fits the least space any
+// screen leaves between the waste and the stock: about 510 UI units, on screens of 1.9 : 1 and wider,
+// where the canvas keeps the table's least height.
 constexpr float SideColumnWidth = landscape::TableauPadding * UiPerWorldLandscape;
 constexpr float SideX = -SideColumnWidth / 2;
-constexpr Vec2 SidePanelSize{SideColumnWidth - 16, 396};
+constexpr Vec2 SidePanelSize{SideColumnWidth - 16, 412};
 constexpr float SideCentreY = 0;
-constexpr float SideMovesY = SideCentreY + 166;
-constexpr float SideTimeY = SideCentreY + 122;
-constexpr float SideButtonsY = SideCentreY + 42;
-constexpr float SideAutoCompleteY = SideCentreY - 104;
+constexpr float SideMovesY = SideCentreY + 174;
+constexpr float SideTimeY = SideCentreY + 130;
+constexpr float SideButtonsY = SideCentreY + 50;
+constexpr float SideAutoCompleteY = SideCentreY - 96;
 constexpr float SideButtonX = 98;    // between neighbours in the row
 constexpr float SideButtonSize = 88; // a little smaller than in the bottom bar, so three fit the panel
 constexpr float CaptionWidth = 200;  // in portrait the buttons stand a quarter of the width apart
-constexpr float SideCaptionWidth = SideButtonX - 4; // the boxes of neighbours in the row never touch
+// The captions of the row: the middle one, under the undo button, has the most room (undo takes the
+// longest word in some languages, "Rückgängig"); the outer ones keep well clear of the panel's edges.
+constexpr float SideCaptionGap = 16; // between the boxes of neighbours
+constexpr float SideOuterCaptionWidth = 60;
+constexpr float SideMiddleCaptionWidth = 2 * (SideButtonX - SideCaptionGap) - SideOuterCaptionWidth;
 constexpr float MinCaptionShare = 0.6f; // the smallest a caption's font may shrink to, of its size
 constexpr float MinLabelShare = 0.75f;  // and the move count's and the time's
-
-RectPlacement Pinned(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivot = {0.5f, 0.5f})
-{
-    return {anchor, anchor, pivot, position, size};
-}
-
-engine::RectTransform* AddRect(engine::GameObject* parent, const std::string& name)
-{
-    return engine::GameObject::Create(name, parent)->AddComponent<engine::RectTransform>();
-}
+// The autocomplete caption breathes between full opacity and this: at its dimmest the white caption over
+// the felt still contrasts 4.8 : 1 with it (readable text needs 4.5 : 1).
+constexpr float AutoCompleteCaptionLowAlpha = 0.9f;
 
 engine::Image* AddBar(engine::GameObject* parent, const std::string& name)
 {
-    auto* image = AddRect(parent, name)->Owner().AddComponent<engine::Image>();
-    image->SetSprite(engine::Resources::Load<engine::Sprite>("UI/HudBar"));
+    engine::Image* image = AddImage(parent, name, "UI/HudBar");
     image->SetBorders({40, 40, 40, 40});
     return image;
-}
-
-engine::Text* AddLabel(engine::GameObject* parent, const std::string& name, float fontSize, engine::Color color)
-{
-    auto* text = AddRect(parent, name)->Owner().AddComponent<engine::Text>();
-    text->SetFontSize(fontSize);
-    text->SetColor(color);
-    text->SetAlignment(engine::TextAnchor::MiddleCenter);
-    text->SetWrap(false);
-    text->SetRaycastTarget(false);
-    return text;
 }
 
 // The caption under a button's disc, as wide as its room in the row.
@@ -100,25 +86,17 @@ RectPlacement CaptionPlacement(float width)
 engine::Button* AddButton(engine::GameObject* parent, const std::string& name, const std::string& icon,
     const std::string& captionTag)
 {
-    engine::RectTransform* rect = AddRect(parent, name);
-    auto* disc = rect->Owner().AddComponent<engine::Image>();
-    disc->SetSprite(engine::Resources::Load<engine::Sprite>("UI/HudButton"));
-    auto* button = rect->Owner().AddComponent<engine::Button>();
-    rect->Owner().AddComponent<ButtonSound>();
+    engine::GameObject& object = AddImage(parent, name, "UI/HudButton")->Owner();
+    auto* button = object.AddComponent<engine::Button>();
+    object.AddComponent<ButtonSound>();
 
-    auto* iconImage = AddRect(&rect->Owner(), "Icon")->Owner().AddComponent<engine::Image>();
-    iconImage->SetSprite(engine::Resources::Load<engine::Sprite>(icon));
+    engine::Image* iconImage = AddImage(&object, "Icon", icon);
     iconImage->SetRaycastTarget(false);
     iconImage->Rect().SetSizeDelta({IconSize, IconSize});
 
-    engine::Text* caption = AddLabel(&rect->Owner(), "Caption", CaptionFontSize, CaptionColor);
-    const RectPlacement placement = CaptionPlacement(CaptionWidth);
-    caption->Rect().SetAnchors(placement.AnchorMin, placement.AnchorMax);
-    caption->Rect().SetPivot(placement.Pivot);
-    caption->Rect().SetSizeDelta(placement.SizeDelta);
-    caption->Rect().SetAnchoredPosition(placement.AnchoredPosition);
-    caption->Owner().AddComponent<LocalizeText>()->Tag = captionTag;
-    caption->Owner().AddComponent<TextFit>()->MinFontSize = CaptionFontSize * MinCaptionShare;
+    engine::Text* caption = AddLocalizedLabel(
+        &object, "Caption", captionTag, CaptionFontSize, CaptionColor, CaptionFontSize * MinCaptionShare);
+    CaptionPlacement(CaptionWidth).ApplyTo(caption->Rect());
     return button;
 }
 
@@ -133,9 +111,9 @@ engine::Button* AddAutoCompleteButton(engine::GameObject* parent)
     object.SetActive(false);
     auto* animation = object.AddComponent<AutocompleteButtonAnimation>();
     animation->Text = object.FindChild("Caption")->GetComponent<engine::Text>();
+    animation->LowAlpha = AutoCompleteCaptionLowAlpha;
     for (int i = 0; i < ArrowCount; ++i) {
-        auto* arrow = AddRect(&object, "Arrow" + std::to_string(i))->Owner().AddComponent<engine::Image>();
-        arrow->SetSprite(engine::Resources::Load<engine::Sprite>("UI/Icons/AutoCompleteArrow"));
+        engine::Image* arrow = AddImage(&object, "Arrow" + std::to_string(i), "UI/Icons/AutoCompleteArrow");
         arrow->SetRaycastTarget(false);
         arrow->SetAlpha(0);
         arrow->Rect().SetSizeDelta({ArrowSize, ArrowSize});
@@ -154,7 +132,7 @@ engine::GameObject* BuildHud()
     root->AddComponent<engine::RectTransform>();
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->SetReferenceResolution(PortraitReference);
-    canvas->SetMatchWidthOrHeight(0); // scaled with the width, like the table
+    canvas->SetMatchWidthOrHeight(0); // scaled with the width, like the table; the layout below takes over
 
     engine::Image* topBar = AddBar(root, "TopBar");
     engine::Image* bottomBar = AddBar(root, "BottomBar");
@@ -206,19 +184,20 @@ engine::GameObject* BuildHud()
         {settings->Owner().GetComponent<engine::RectTransform>(), Pinned({0.125f, 0}, {0, PortraitButtonY}, button),
             Pinned({1, 0.5f}, {SideX - SideButtonX, SideButtonsY}, sideButton)},
         {hint->Owner().GetComponent<engine::RectTransform>(), Pinned({0.375f, 0}, {0, PortraitButtonY}, button),
-            Pinned({1, 0.5f}, {SideX, SideButtonsY}, sideButton)},
-        {undo->Owner().GetComponent<engine::RectTransform>(), Pinned({0.875f, 0}, {0, PortraitButtonY}, button),
             Pinned({1, 0.5f}, {SideX + SideButtonX, SideButtonsY}, sideButton)},
+        {undo->Owner().GetComponent<engine::RectTransform>(), Pinned({0.875f, 0}, {0, PortraitButtonY}, button),
+            Pinned({1, 0.5f}, {SideX, SideButtonsY}, sideButton)},
         {autoComplete->Owner().GetComponent<engine::RectTransform>(), Pinned({0.625f, 0}, {0, PortraitButtonY}, button),
             Pinned({1, 0.5f}, {SideX, SideAutoCompleteY}, button)},
     };
     // The three buttons side by side in the landscape panel leave each caption less room than the bar.
     // The captions of the row show one size.
     std::vector<TextFit*> row;
-    for (engine::Button* rowButton : {settings, hint, undo}) {
+    for (const auto& [rowButton, sideWidth] : {std::pair{settings, SideOuterCaptionWidth},
+             std::pair{undo, SideMiddleCaptionWidth}, std::pair{hint, SideOuterCaptionWidth}}) {
         engine::GameObject* caption = rowButton->Owner().FindChild("Caption");
         layout->Entries.push_back({caption->GetComponent<engine::RectTransform>(), CaptionPlacement(CaptionWidth),
-            CaptionPlacement(SideCaptionWidth)});
+            CaptionPlacement(sideWidth)});
         row.push_back(caption->GetComponent<TextFit>());
     }
     for (TextFit* caption : row)

@@ -1,21 +1,19 @@
 // The panels of the game scene, on a canvas in front of the HUD: the settings panel, the new-game popup
 // and the quit popup, each a window that grows out of the screen's centre over a dimming backdrop that
 // swallows the taps meant for the table behind it. The windows have one size in both orientations; the
-// canvas takes the HUD's reference resolutions, so a window keeps its size against the screen's width in
-// portrait and its height in landscape.
+// canvas takes the HUD's reference resolutions, so a window keeps its size against the table and lies
+// whole on the screen whatever its shape.
 #include "scenes/GameScene.h"
 #include "scenes/GameSceneSettings.h"
+#include "scenes/UiBuilders.h"
 #include "screens/NewGamePopup.h"
 #include "screens/QuitGamePopup.h"
 #include "screens/SettingsPanel.h"
 #include "table/OrientationLayout.h"
 #include "ui/BackButtonManager.h"
 #include "ui/ButtonSound.h"
-#include "ui/LocalizeText.h"
 #include "ui/PanelShowScale.h"
-#include "ui/TextFit.h"
 
-#include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -52,41 +50,12 @@ constexpr float RowFontSize = 36;
 constexpr float EntryIconSize = 60;
 constexpr float CloseSize = 88;
 
-engine::RectTransform* AddRect(engine::GameObject* parent, const std::string& name)
-{
-    return engine::GameObject::Create(name, parent)->AddComponent<engine::RectTransform>();
-}
-
-engine::Image* AddImage(engine::GameObject* parent, const std::string& name, const std::string& sprite)
-{
-    auto* image = AddRect(parent, name)->Owner().AddComponent<engine::Image>();
-    image->SetSprite(engine::Resources::Load<engine::Sprite>(sprite));
-    return image;
-}
-
-// Pinned to a point of the parent (fractions), at an offset from it, the pivot at its centre.
-void Pin(engine::RectTransform& rect, Vec2 anchor, Vec2 position, Vec2 size)
-{
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot({0.5f, 0.5f});
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-}
-
-// A label that shows the tag's text in the player's language, its font made smaller where the text would
-// not fit; it lets the pointer through.
-engine::Text* AddLabel(engine::GameObject* parent, const std::string& name, const std::string& tag, float fontSize,
+// A label of a panel in the player's language (see AddLocalizedLabel), its font shrinking to MinFontShare of its
+// size at the least.
+engine::Text* AddPanelLabel(engine::GameObject* parent, const std::string& name, const std::string& tag, float fontSize,
     engine::Color color, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter)
 {
-    auto* text = AddRect(parent, name)->Owner().AddComponent<engine::Text>();
-    text->SetFontSize(fontSize);
-    text->SetColor(color);
-    text->SetAlignment(alignment);
-    text->SetWrap(false);
-    text->SetRaycastTarget(false);
-    text->Owner().AddComponent<LocalizeText>()->Tag = tag;
-    text->Owner().AddComponent<TextFit>()->MinFontSize = fontSize * MinFontShare;
-    return text;
+    return AddLocalizedLabel(parent, name, tag, fontSize, color, fontSize * MinFontShare, alignment);
 }
 
 engine::Button* MakeButton(engine::Image* face)
@@ -130,7 +99,7 @@ PanelParts AddPanel(engine::GameObject* canvas, const std::string& name, float h
     header->SetBorders({48, 40, 48, 44});
     header->SetRaycastTarget(false);
     Pin(header->Rect(), {0.5f, 1}, {0, -16 - HeaderHeight / 2}, {WindowWidth - 32, HeaderHeight});
-    engine::Text* title = AddLabel(&header->Owner(), "Title", titleTag, TitleFontSize, White);
+    engine::Text* title = AddPanelLabel(&header->Owner(), "Title", titleTag, TitleFontSize, White);
     title->Rect().Stretch();
     title->Rect().SetSizeDelta({-2 * CloseSize, -8}); // clear of the close button
 
@@ -165,7 +134,7 @@ engine::Button* AddEntryButton(engine::GameObject* window, const std::string& na
     engine::Image* iconImage = AddImage(&face->Owner(), "Icon", icon);
     iconImage->SetRaycastTarget(false);
     Pin(iconImage->Rect(), {0, 0.5f}, {40 + EntryIconSize / 2, bodyCentre}, {EntryIconSize, EntryIconSize});
-    engine::Text* label = AddLabel(&face->Owner(), "Label", tag, ButtonFontSize, White);
+    engine::Text* label = AddPanelLabel(&face->Owner(), "Label", tag, ButtonFontSize, White);
     Pin(label->Rect(), {0.5f, 0.5f}, {EntryIconSize / 2 + 10, bodyCentre}, {EntryWidth - 2 * (EntryIconSize + 50), ButtonBody});
     return MakeButton(face);
 }
@@ -191,7 +160,7 @@ SwitchParts AddSwitchRow(engine::GameObject* window, const std::string& name, co
     constexpr Vec2 SwitchSize{120, 68};
     constexpr float LabelLeft = 30 + EntryIconSize + 20;
     constexpr float LabelWidth = EntryWidth - LabelLeft - SwitchSize.x - 50;
-    engine::Text* label = AddLabel(&row->Owner(), "Label", tag, RowFontSize, Ink, engine::TextAnchor::MiddleLeft);
+    engine::Text* label = AddPanelLabel(&row->Owner(), "Label", tag, RowFontSize, Ink, engine::TextAnchor::MiddleLeft);
     Pin(label->Rect(), {0, 0.5f}, {LabelLeft + LabelWidth / 2, 0}, {LabelWidth, RowHeight});
 
     SwitchParts parts;
@@ -227,7 +196,7 @@ NewGamePopup* BuildNewGamePopup(engine::GameObject* canvas)
     float top = FirstEntryTop;
     for (const auto& choice : choices) {
         engine::Button* button = AddEntryButton(parts.Window, choice.name, choice.sprite, choice.icon, choice.tag, top);
-        engine::Text* info = AddLabel(parts.Window, "Info", choice.info, 30, Ink);
+        engine::Text* info = AddPanelLabel(parts.Window, "Info", choice.info, 30, Ink);
         Pin(info->Rect(), {0.5f, 1}, {0, -top - ButtonHeight - 20}, {EntryWidth, 44});
         (choice.name == std::string("WinningGame") ? popup->WinningGame : popup->RandomGame) = button;
         top += ButtonHeight + 40 + ChoiceGap;
@@ -277,7 +246,7 @@ QuitGamePopup* BuildQuitGamePopup(engine::GameObject* canvas)
     inset->SetBorders({28, 28, 28, 28});
     inset->SetRaycastTarget(false);
     Pin(inset->Rect(), {0.5f, 1}, {0, -FirstEntryTop - TextHeight / 2}, {EntryWidth, TextHeight});
-    engine::Text* text = AddLabel(&inset->Owner(), "Text", "quit_text", 34, Ink);
+    engine::Text* text = AddPanelLabel(&inset->Owner(), "Text", "quit_text", 34, Ink);
     text->SetWrap(true);
     text->Rect().Stretch();
     text->Rect().SetSizeDelta({-48, -24});
@@ -296,7 +265,7 @@ QuitGamePopup* BuildQuitGamePopup(engine::GameObject* canvas)
         engine::Image* face = AddImage(parts.Window, choices[i].name, choices[i].sprite);
         face->SetBorders({48, 48, 48, 52});
         Pin(face->Rect(), {0.5f, 1}, {choices[i].x, -top - ButtonHeight / 2}, {Half, ButtonHeight});
-        engine::Text* label = AddLabel(&face->Owner(), "Label", choices[i].tag, ButtonFontSize, White);
+        engine::Text* label = AddPanelLabel(&face->Owner(), "Label", choices[i].tag, ButtonFontSize, White);
         Pin(label->Rect(), {0.5f, 0.5f}, {0, (ButtonHeight - ButtonBody) / 2}, {Half - 2 * ButtonTextMargin, ButtonBody});
         buttons[i] = MakeButton(face);
     }

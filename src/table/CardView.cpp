@@ -24,13 +24,6 @@ bool SamePlace(engine::Vec3 a, engine::Vec3 b)
     return d.x * d.x + d.y * d.y + d.z * d.z < SamePlaceSquared;
 }
 
-const GameConfig& Tuning()
-{
-    static const GameConfig defaults;
-    const GameConfig* config = GameConfig::Config();
-    return config ? *config : defaults;
-}
-
 } // namespace
 
 void CardView::Awake()
@@ -116,7 +109,7 @@ void CardView::StartMove(engine::Vec3 pos)
     engine::Transform& transform = GetTransform();
     TransformHelper::SetZ(transform, pos.z);
 
-    const GameConfig& tuning = Tuning();
+    const GameConfig& tuning = GameConfig::ConfigOrDefaults();
     const RoundController* round = RoundController::Instance();
     const float duration = round && round->IsAutoCompleteActive ? tuning.CardMoveTimeAutocomplete : tuning.CardMoveTime;
     const float distance = (pos.XY() - transform.Position().XY()).Length();

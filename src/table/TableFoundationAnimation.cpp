@@ -36,8 +36,7 @@ void TableFoundationAnimation::OnAceMovedToFoundation(int32_t foundationId)
 
 void TableFoundationAnimation::PlayAfterCardMove(int32_t foundationId)
 {
-    const GameConfig* config = GameConfig::Config();
-    const float delay = config ? config->CardMoveTime : GameConfig{}.CardMoveTime;
+    const float delay = GameConfig::ConfigOrDefaults().CardMoveTime;
     engine::Tweens::DelayedCall(&Owner(), delay, [this, foundationId] { Play(foundationId); });
 }
 

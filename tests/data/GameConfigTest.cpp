@@ -54,6 +54,17 @@ TEST(GameConfigTest, LoadsOnceAndRetriesWhileMissing)
     EXPECT_FLOAT_EQ(GameConfig::Config()->DropRange, 1.5f);
 }
 
+TEST(GameConfigTest, PlayReadsTheDefaultsUntilTheFileCanBeRead)
+{
+    DataSandbox sandbox;
+    EXPECT_FLOAT_EQ(GameConfig::ConfigOrDefaults().DropRange, GameConfig{}.DropRange);
+    EXPECT_FLOAT_EQ(GameConfig::ConfigOrDefaults().CardMoveTime, GameConfig{}.CardMoveTime);
+
+    sandbox.WriteResource("GameConfig", R"({"DropRange": 1.5})");
+    EXPECT_FLOAT_EQ(GameConfig::ConfigOrDefaults().DropRange, 1.5f);
+    EXPECT_EQ(&GameConfig::ConfigOrDefaults(), GameConfig::Config());
+}
+
 TEST(GameConfigTest, UnreadableFileIsLoggedOnce)
 {
     DataSandbox sandbox;

@@ -1,4 +1,4 @@
-// Where the autocomplete button appears, on phone- and tablet-shaped screens in both orientations, when
+// Where the autocomplete button appears, on every window shape from 1 : 3 to 4 : 1, when
 // every card lies face up with the longest column a round can have: on the screen, clear of every card,
 // every pile's place and the rest of the HUD, even at the top of its pulse, and a tap on it reaches it.
 #include "support/GameSceneFixture.h"
@@ -26,7 +26,6 @@
 
 namespace {
 
-using testing_support::ScreenShape;
 using testing_support::ScreenShapeName;
 using engine::Rect;
 using engine::Vec2;
@@ -178,9 +177,7 @@ TEST_P(AutoCompleteButtonPlacementTest, ATapAnywhereOnItsDiscReachesIt)
     EXPECT_TRUE(round().IsAutoCompleteActive);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, AutoCompleteButtonPlacementTest,
-    testing::Values(ScreenShape{1080, 1920}, ScreenShape{1080, 2400}, ScreenShape{1536, 2048}, ScreenShape{540, 960},
-        ScreenShape{1920, 1080}, ScreenShape{2400, 1080}, ScreenShape{2520, 1080}, ScreenShape{2048, 1536}, ScreenShape{1000, 1000}),
+INSTANTIATE_TEST_SUITE_P(Screens, AutoCompleteButtonPlacementTest, testing::ValuesIn(testing_support::WindowShapes()),
     ScreenShapeName);
 
 } // namespace

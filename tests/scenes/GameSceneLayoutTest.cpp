@@ -1,6 +1,6 @@
-// The game scene as it is built, on phone- and tablet-shaped screens in both orientations: the piles lie
-// on the screen, in their rows and columns, apart from each other, and clear of the HUD, also with the
-// longest column a deal can make.
+// The game scene as it is built, on every window shape from 1 : 3 to 4 : 1: the piles lie on the screen,
+// in their rows and columns, apart from each other, and clear of the HUD, also with the longest column a
+// deal can make; the HUD lies on the screen and keeps its size against the cards.
 #include "support/GameSceneFixture.h"
 #include "support/StateText.h"
 
@@ -20,7 +20,6 @@
 
 namespace {
 
-using testing_support::ScreenShape;
 using testing_support::ScreenShapeName;
 using engine::Rect;
 using engine::Vec2;
@@ -115,6 +114,27 @@ TEST_P(GameSceneLayoutTest, NothingOfTheHudCoversACard)
     }
 }
 
+TEST_P(GameSceneLayoutTest, EveryPartOfTheHudLiesOnTheScreen)
+{
+    const Rect visible = klondike::WorldRect::GetScreenRectWorld();
+    for (const auto& [name, hud] : HudRects()) {
+        EXPECT_GE(hud.x, visible.x - 1e-3f) << name;
+        EXPECT_LE(hud.XMax(), visible.XMax() + 1e-3f) << name;
+        EXPECT_GE(hud.y, visible.y - 1e-3f) << name;
+        EXPECT_LE(hud.YMax(), visible.YMax() + 1e-3f) << name;
+    }
+}
+
+TEST_P(GameSceneLayoutTest, TheUiKeepsItsSizeAgainstTheCards)
+{
+    using namespace klondike::scene;
+    const float pixelsPerWorldUnit = static_cast<float>(Width()) / klondike::WorldRect::GetScreenRectWorld().width;
+    const float uiPerWorldUnit = Width() < Height() ? UiPerWorldPortrait : UiPerWorldLandscape;
+    for (engine::Canvas* canvas : engine::SceneManager::FindObjectsOfType<engine::Canvas>())
+        EXPECT_NEAR(pixelsPerWorldUnit / canvas->ScaleFactor(), uiPerWorldUnit, 1e-3f * uiPerWorldUnit)
+            << canvas->Owner().Name();
+}
+
 TEST_P(GameSceneLayoutTest, ThePilesStandInRowsAndColumns)
 {
     const klondike::TableView& t = table();
@@ -150,9 +170,7 @@ TEST_P(GameSceneLayoutTest, TheLongestColumnShowsEveryCardsIndex)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, GameSceneLayoutTest,
-    testing::Values(ScreenShape{1080, 1920}, ScreenShape{1080, 2400}, ScreenShape{1536, 2048}, ScreenShape{540, 960},
-        ScreenShape{1920, 1080}, ScreenShape{2400, 1080}, ScreenShape{2048, 1536}, ScreenShape{1000, 1000}),
+INSTANTIATE_TEST_SUITE_P(Screens, GameSceneLayoutTest, testing::ValuesIn(testing_support::WindowShapes()),
     ScreenShapeName);
 
 } // namespace

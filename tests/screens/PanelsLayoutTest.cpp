@@ -1,5 +1,5 @@
-// The menu and its popups as they are built, in every language and on phone- and tablet-shaped screens in
-// both orientations: each window lies on the screen, and every label's text fits its box.
+// The menu and its popups as they are built, in every language and on every window shape from 1 : 3 to
+// 4 : 1: each window lies on the screen, and every label's text fits its box.
 #include "support/GameSceneFixture.h"
 
 #include "screens/NewGamePopup.h"
@@ -22,7 +22,6 @@
 namespace {
 
 using testing_support::LanguageScreenName;
-using Screen = testing_support::ScreenShape;
 
 constexpr int MotionFrames = 20;
 constexpr float Tolerance = 0.5f; // UI units, as much as glyph advances round by
@@ -82,9 +81,7 @@ TEST_P(PanelsLayoutTest, EachWindowLiesOnTheScreenAndItsTextsFitTheirBoxes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PanelsLayoutTest,
-    testing::Combine(testing::Values("en", "de", "ru"),
-        testing::Values(Screen{1080, 1920}, Screen{1080, 2400}, Screen{1536, 2048}, Screen{1920, 1080},
-            Screen{2520, 1080}, Screen{2048, 1536}, Screen{540, 960})),
+    testing::Combine(testing::Values("en", "de", "ru"), testing::ValuesIn(testing_support::WindowShapes())),
     LanguageScreenName);
 
 } // namespace

@@ -7,11 +7,13 @@
 //     TEST_F(MyTest, Something) { StartGame(); round().ClickOnCard(...); RunUntilIdle(); ... }
 //
 // StartGame takes an optional round to store first, which the scene then resumes; ShowRound puts a round
-// written as StateText on the table. ScreenShapeFixture runs a test on each screen of a parameter list.
+// written as StateText on the table. ScreenShapeFixture runs a test on each screen of a parameter list
+// (see WindowShapes.h).
 // Tests that link the scene assembly (klondike_scenes) use it.
 
 #include "support/StateText.h"
 #include "support/TempFolder.h"
+#include "support/WindowShapes.h"
 
 #include "data/GameConfig.h"
 #include "data/GameData.h"
@@ -153,18 +155,6 @@ private:
     std::filesystem::path previousResources;
     std::unique_ptr<engine::Window> window;
 };
-
-// A window size for tests that run on several screens.
-struct ScreenShape {
-    int width;
-    int height;
-};
-
-// "1080x1920": the test name's suffix for a screen.
-inline std::string ScreenShapeName(const ::testing::TestParamInfo<ScreenShape>& info)
-{
-    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-}
 
 // The game scene on the window size of the test's parameter:
 //     INSTANTIATE_TEST_SUITE_P(Screens, MyTest, testing::Values(ScreenShape{1080, 1920}), ScreenShapeName);

@@ -62,6 +62,29 @@ TEST_F(OrientationLayoutTest, EachOrientationHasItsPlacesAndReference)
     EXPECT_EQ(button->SizeDelta(), engine::Vec2(120, 120));
 }
 
+TEST_F(OrientationLayoutTest, TheCanvasKeepsTheWholeReferenceOnTheScreen)
+{
+    Build();
+    frames.Run(1);
+    const struct {
+        int width, height;
+        engine::Vec2 size; // the canvas, in UI units
+    } cases[] = {
+        {100, 200, {1080, 2160}},  // portrait, narrower than 1080 x 1920
+        {150, 200, {1440, 1920}},  // portrait, wider: as tall as the reference
+        {160, 100, {1920, 1200}},  // landscape, narrower than 1920 x 1080
+        {300, 100, {3240, 1080}},  // landscape, wider
+        {108, 108, {1920, 1920}},  // square counts as landscape
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        engine::Screen::SetSize(c.width, c.height);
+        frames.Run(1);
+        EXPECT_NEAR(canvas->Size().x, c.size.x, 0.5f);
+        EXPECT_NEAR(canvas->Size().y, c.size.y, 0.5f);
+    }
+}
+
 TEST_F(OrientationLayoutTest, OnlyEntriesOfOneOrientationAreShownAndHiddenByIt)
 {
     Build();

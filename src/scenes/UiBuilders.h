@@ -1,0 +1,50 @@
+#pragma once
+
+// The small builders the scene assembly makes its UI from: rectangles, pictures and labels on a parent
+// object, and the placement of a rectangle pinned to a point of its parent.
+//
+//     engine::Image* window = AddImage(canvas, "Window", "UI/PanelWindow");
+//     Pin(window->Rect(), {0.5f, 0.5f}, {0, 0}, {800, 600});
+//     AddLocalizedLabel(&window->Owner(), "Title", "settings_title", 48, White, 48 * 0.7f);
+
+#include "table/OrientationLayout.h"
+
+#include "engine/core/Math.h"
+#include "engine/ui/TextLayout.h"
+
+#include <string>
+
+namespace engine {
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+} // namespace engine
+
+namespace klondike::scene {
+
+// A new child object of `parent` with a rectangle.
+engine::RectTransform* AddRect(engine::GameObject* parent, const std::string& name);
+
+// A new child object showing the sprite loaded from `sprite`.
+engine::Image* AddImage(engine::GameObject* parent, const std::string& name, const std::string& sprite);
+
+// A new child object with a one-line label that lets the pointer through; its text is set by its owner.
+engine::Text* AddLabel(engine::GameObject* parent, const std::string& name, float fontSize, engine::Color color,
+    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+
+// The same showing the tag's text in the player's language, its font made smaller, down to minFontSize,
+// where the text would not fit its rectangle.
+engine::Text* AddLocalizedLabel(engine::GameObject* parent, const std::string& name, const std::string& tag,
+    float fontSize, engine::Color color, float minFontSize,
+    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+
+// Pinned to a point of the parent (fractions of its rectangle), at an offset from it, with the given size
+// and the pivot at `pivot` (its centre by default).
+RectPlacement Pinned(engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
+    engine::Vec2 pivot = {0.5f, 0.5f});
+
+// Places `rect` so: Pinned(anchor, position, size).ApplyTo(rect).
+void Pin(engine::RectTransform& rect, engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size);
+
+} // namespace klondike::scene
