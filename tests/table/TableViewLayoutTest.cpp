@@ -7,7 +7,7 @@
 #include "table/WorldRect.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 
