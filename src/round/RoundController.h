@@ -113,7 +113,7 @@ private:
 
     bool hasRound = false;
     engine::RoutineHandle pendingHint;
-    engine::EventToken orientationSubscription;
+    engine::Subscription orientationSubscription;
 };
 
 } // namespace klondike

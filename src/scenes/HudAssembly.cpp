@@ -201,14 +201,14 @@ engine::GameObject* BuildHud()
     };
     // The three buttons side by side in the landscape panel leave each caption less room than the bar.
     // The captions of the row show one size.
-    std::vector<TextFit*> row;
+    std::vector<engine::Ref<TextFit>> row;
     for (engine::Button* rowButton : {settings, hint, undo}) {
         engine::GameObject* caption = rowButton->Owner().FindChild("Caption");
         layout->Entries.push_back({caption->GetComponent<engine::RectTransform>(), CaptionPlacement(CaptionWidth),
             CaptionPlacement(SideCaptionWidth)});
         row.push_back(caption->GetComponent<TextFit>());
     }
-    for (TextFit* caption : row)
+    for (const engine::Ref<TextFit>& caption : row)
         caption->Peers = row;
     return root;
 }

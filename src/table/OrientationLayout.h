@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 #include <vector>
 
@@ -33,26 +34,25 @@ public:
     enum class Shown { Both, PortraitOnly, LandscapeOnly };
 
     struct Entry {
-        engine::RectTransform* Rect = nullptr;
+        engine::Ref<engine::RectTransform> Rect;
         RectPlacement Portrait;
         RectPlacement Landscape;
         Shown In = Shown::Both;
     };
 
     // Set in the scene.
-    engine::Canvas* Canvas = nullptr;        // nullptr: no canvas to adjust
-    engine::Vec2 PortraitReference;          // the canvas's reference resolution in portrait
-    engine::Vec2 LandscapeReference;         // and in landscape
+    engine::Ref<engine::Canvas> Canvas; // unset: no canvas to adjust
+    engine::Vec2 PortraitReference;     // the canvas's reference resolution in portrait
+    engine::Vec2 LandscapeReference;    // and in landscape
     std::vector<Entry> Entries;
 
     void Apply(bool portrait);
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
-    engine::EventToken subscription;
+    engine::Subscription subscription;
 };
 
 } // namespace klondike
