@@ -12,6 +12,7 @@
 
 #include "engine/base/SettingsStore.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SystemInfo.h"

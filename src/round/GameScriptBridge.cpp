@@ -54,7 +54,7 @@ Table OpenTable()
 
 engine::Vec2 CardSize(const CardView& view)
 {
-    if (const auto* collider = dynamic_cast<const engine::BoxCollider2D*>(view.Collider))
+    if (const auto* collider = dynamic_cast<const engine::BoxCollider2D*>(view.Collider.Get()))
         return collider->Size();
     return {2.0f, 2.8f};
 }

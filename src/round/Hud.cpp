@@ -44,30 +44,10 @@ std::string Hud::TimeText(float seconds)
 
 void Hud::Start()
 {
-    undoButton = Undo;
-    hintButton = Hint;
-    if (Undo)
-        undoClick = Undo->OnClick.Subscribe([this] { OnUndo(); });
-    if (Hint)
-        hintClick = Hint->OnClick.Subscribe([this] { OnHint(); });
-    autoCompleteButton = AutoComplete;
-    if (AutoComplete)
-        autoCompleteClick = AutoComplete->OnClick.Subscribe([this] { OnAutoComplete(); });
-    settingsButton = Settings;
-    if (Settings)
-        settingsClick = Settings->OnClick.Subscribe([this] { OnSettings(); });
-}
-
-void Hud::OnDestroy()
-{
-    if (engine::Button* button = undoButton.Get())
-        button->OnClick.Unsubscribe(undoClick);
-    if (engine::Button* button = hintButton.Get())
-        button->OnClick.Unsubscribe(hintClick);
-    if (engine::Button* button = autoCompleteButton.Get())
-        button->OnClick.Unsubscribe(autoCompleteClick);
-    if (engine::Button* button = settingsButton.Get())
-        button->OnClick.Unsubscribe(settingsClick);
+    buttons.Bind(Undo, [this] { OnUndo(); });
+    buttons.Bind(Hint, [this] { OnHint(); });
+    buttons.Bind(AutoComplete, [this] { OnAutoComplete(); });
+    buttons.Bind(Settings, [this] { OnSettings(); });
 }
 
 void Hud::Update()
@@ -85,8 +65,8 @@ void Hud::Update()
             AutoComplete->Owner().SetActive(offered);
     }
     const bool menuShown = SettingsPanel && SettingsPanel->IsOpen();
-    ShowWhen(Undo, !menuShown);
-    ShowWhen(Settings, !menuShown);
+    ShowWhen(Undo.Get(), !menuShown);
+    ShowWhen(Settings.Get(), !menuShown);
 }
 
 void Hud::OnUndo()
@@ -95,11 +75,11 @@ void Hud::OnUndo()
     if (!round)
         return;
     if (round->IsAutoCompleteActive) {
-        ShakeRefused(Undo);
+        ShakeRefused(Undo.Get());
         return;
     }
     if (!round->Undo())
-        ShakeRefused(Undo);
+        ShakeRefused(Undo.Get());
     GameAnalytics::UseUndo();
 }
 
@@ -107,7 +87,7 @@ void Hud::OnHint()
 {
     RoundController* round = RoundController::Instance();
     if (round && !round->DoHint())
-        ShakeRefused(Hint);
+        ShakeRefused(Hint.Get());
 }
 
 void Hud::OnAutoComplete()

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ui/ButtonBindings.h"
+
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 
 #include <cstdint>
@@ -24,13 +25,13 @@ class SettingsPanel;
 class Hud : public engine::Component {
 public:
     // Set in the scene.
-    engine::Text* Moves = nullptr;  // "<hud_moves> 07"
-    engine::Text* Time = nullptr;   // "<hud_time> 02:05", "<hud_time> 1:02:05"
-    engine::Button* Undo = nullptr;
-    engine::Button* Hint = nullptr;
-    engine::Button* AutoComplete = nullptr;
-    engine::Button* Settings = nullptr;
-    klondike::SettingsPanel* SettingsPanel = nullptr;
+    engine::Ref<engine::Text> Moves; // "<hud_moves> 07"
+    engine::Ref<engine::Text> Time;  // "<hud_time> 02:05", "<hud_time> 1:02:05"
+    engine::Ref<engine::Button> Undo;
+    engine::Ref<engine::Button> Hint;
+    engine::Ref<engine::Button> AutoComplete;
+    engine::Ref<engine::Button> Settings;
+    engine::Ref<klondike::SettingsPanel> SettingsPanel;
 
     // "<hud_moves> NN": the count with at least two digits.
     static std::string MovesText(int32_t moves);
@@ -46,17 +47,9 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
-    engine::Ref<engine::Button> undoButton; // the buttons subscribed to, for unsubscribing
-    engine::Ref<engine::Button> hintButton;
-    engine::Ref<engine::Button> autoCompleteButton;
-    engine::Ref<engine::Button> settingsButton;
-    engine::EventToken undoClick;
-    engine::EventToken hintClick;
-    engine::EventToken autoCompleteClick;
-    engine::EventToken settingsClick;
+    ButtonBindings buttons;
 };
 
 } // namespace klondike

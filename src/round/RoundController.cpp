@@ -33,7 +33,7 @@ constexpr float TimeoutTolerance = 1e-4f;
 void RoundController::Start()
 {
     if (OrientationManager* orientation = OrientationManager::Instance())
-        orientationSubscription = orientation->OnOrientationChange.Subscribe([this] { MoveCardViews(); });
+        orientationSubscription = orientation->OnOrientationChange.SubscribeScoped([this] { MoveCardViews(); });
     engine::Time::SetTargetFrameRate(TargetFrameRate);
     if (CardViewManager* views = CardViewManager::Instance())
         views->CreateDeck();
@@ -68,8 +68,6 @@ void RoundController::OnApplicationFocus(bool hasFocus)
 
 void RoundController::OnDestroySingleton()
 {
-    if (OrientationManager* orientation = OrientationManager::Instance())
-        orientation->OnOrientationChange.Unsubscribe(orientationSubscription);
     StoreRound();
 }
 
@@ -358,12 +356,13 @@ void RoundController::MoveCardViews()
         return;
 
     // Each pile from its bottom card; only the cards that can be seen are shown.
-    auto place = [views](const CardPile& pile, int32_t shown, bool fastFlip, engine::Transform* anchor, auto position) {
+    auto place = [views](const CardPile& pile, int32_t shown, bool fastFlip,
+                     const engine::Ref<engine::Transform>& anchor, auto position) {
         const int32_t count = pile.Count();
         for (int32_t i = 0; i < count; ++i) {
             CardView& view = views->Get(pile[i]);
             view.SetIsVisible(shown < 0 || i >= count - shown);
-            view.Move(position(i, count), anchor, fastFlip);
+            view.Move(position(i, count), anchor.Get(), fastFlip);
         }
     };
     constexpr int32_t AllShown = -1;

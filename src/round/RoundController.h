@@ -129,7 +129,7 @@ private:
     int64_t storeFromFrame = 0;
     bool appHasFocus = true;
     engine::RoutineHandle pendingHint;
-    engine::EventToken orientationSubscription;
+    engine::Subscription orientationSubscription;
 };
 
 } // namespace klondike

@@ -85,7 +85,7 @@ void RoundSolver::Start()
     if (!controller)
         return;
     round = controller;
-    moveSubscription = controller->OnMoveCardViews.Subscribe([this] { PositionChanged(); });
+    moveSubscription = controller->OnMoveCardViews.SubscribeScoped([this] { PositionChanged(); });
     if (controller->HasRound()) // the round started before this component did
         PositionChanged();
 }
@@ -93,8 +93,6 @@ void RoundSolver::Start()
 void RoundSolver::OnDestroySingleton()
 {
     self.reset(); // reports still queued are dropped
-    if (RoundController* controller = round.Get())
-        controller->OnMoveCardViews.Unsubscribe(moveSubscription);
     // Each stops its thread, abandoning a solve under way, and waits for it.
     hints.reset();
     preparer.reset();

@@ -102,7 +102,7 @@ private:
     // Reports queued on the main thread reach this object only while it lives: they hold a weak pointer.
     std::shared_ptr<RoundSolver*> self;
     engine::Ref<RoundController> round;
-    engine::EventToken moveSubscription;
+    engine::Subscription moveSubscription;
     std::string position;          // PositionText of the round's position as last handed over
     std::optional<Report> known;   // the report for `position`, once it is in
     int32_t dropped = 0;

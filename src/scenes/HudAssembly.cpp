@@ -192,7 +192,7 @@ engine::GameObject* BuildHud()
     };
     // The three buttons side by side in the landscape panel leave each caption less room than the bar.
     // The captions of the row show one size.
-    std::vector<TextFit*> row;
+    std::vector<engine::Ref<TextFit>> row;
     for (const auto& [rowButton, sideWidth] : {std::pair{settings, SideOuterCaptionWidth},
              std::pair{undo, SideMiddleCaptionWidth}, std::pair{hint, SideOuterCaptionWidth}}) {
         engine::GameObject* caption = rowButton->Owner().FindChild("Caption");
@@ -200,7 +200,7 @@ engine::GameObject* BuildHud()
             CaptionPlacement(sideWidth)});
         row.push_back(caption->GetComponent<TextFit>());
     }
-    for (TextFit* caption : row)
+    for (const engine::Ref<TextFit>& caption : row)
         caption->Peers = row;
     return root;
 }

@@ -12,7 +12,7 @@ namespace klondike {
 
 void NewGamePopup::Start()
 {
-    for (engine::Button* close : CloseButtons)
+    for (const engine::Ref<engine::Button>& close : CloseButtons)
         buttons.Bind(close, [this] { OnClose(); });
     buttons.Bind(WinningGame, [this] { OnWinningGame(); });
     buttons.Bind(RandomGame, [this] { OnRandomGame(); });
@@ -20,7 +20,6 @@ void NewGamePopup::Start()
 
 void NewGamePopup::OnDestroy()
 {
-    buttons.Clear();
     if (BackButtonManager* back = BackButtonManager::Instance())
         back->RemoveAll(this);
 }

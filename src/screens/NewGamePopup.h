@@ -4,6 +4,7 @@
 #include "ui/IBackButtonHandler.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 #include <vector>
 
@@ -21,10 +22,10 @@ class PanelShowBase;
 class NewGamePopup : public engine::Component, public IBackButtonHandler {
 public:
     // Set in the scene.
-    PanelShowBase* PanelShow = nullptr;
-    std::vector<engine::Button*> CloseButtons;
-    engine::Button* WinningGame = nullptr;
-    engine::Button* RandomGame = nullptr;
+    engine::Ref<PanelShowBase> PanelShow;
+    std::vector<engine::Ref<engine::Button>> CloseButtons;
+    engine::Ref<engine::Button> WinningGame;
+    engine::Ref<engine::Button> RandomGame;
 
     bool IsShown() const;
     void Show();

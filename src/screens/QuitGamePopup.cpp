@@ -10,7 +10,7 @@ namespace klondike {
 
 void QuitGamePopup::Start()
 {
-    for (engine::Button* close : CloseButtons)
+    for (const engine::Ref<engine::Button>& close : CloseButtons)
         buttons.Bind(close, [this] { OnClose(); });
     buttons.Bind(Yes, [this] { OnYes(); });
     if (BackButtonManager* back = BackButtonManager::Instance())
@@ -21,7 +21,6 @@ void QuitGamePopup::Start()
 
 void QuitGamePopup::OnDestroy()
 {
-    buttons.Clear();
     if (BackButtonManager* back = BackButtonManager::Instance())
         back->RemoveAll(this);
 }

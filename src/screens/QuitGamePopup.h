@@ -4,6 +4,7 @@
 #include "ui/IBackButtonHandler.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 #include <vector>
 
@@ -21,9 +22,9 @@ class PanelShowBase;
 class QuitGamePopup : public engine::Component, public IBackButtonHandler {
 public:
     // Set in the scene.
-    PanelShowBase* PanelShow = nullptr;
-    std::vector<engine::Button*> CloseButtons;
-    engine::Button* Yes = nullptr;
+    engine::Ref<PanelShowBase> PanelShow;
+    std::vector<engine::Ref<engine::Button>> CloseButtons;
+    engine::Ref<engine::Button> Yes;
 
     bool IsShown() const;
     void Show();

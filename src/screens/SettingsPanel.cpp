@@ -41,7 +41,6 @@ void SettingsPanel::Start()
 
 void SettingsPanel::OnDestroy()
 {
-    buttons.Clear();
     if (BackButtonManager* back = BackButtonManager::Instance())
         back->RemoveAll(this);
 }
@@ -104,11 +103,14 @@ void SettingsPanel::OnLockScreen()
     UpdateLockScreenState();
 }
 
-void SettingsPanel::UpdateSoundsState() { ShowSwitch(Sounds, SoundOn, SoundOff, GameData::IsSounds()); }
+void SettingsPanel::UpdateSoundsState()
+{
+    ShowSwitch(Sounds.Get(), SoundOn.Get(), SoundOff.Get(), GameData::IsSounds());
+}
 
 void SettingsPanel::UpdateLockScreenState()
 {
-    ShowSwitch(LockScreen, LockScreenOn, LockScreenOff, GameData::IsLockScreen());
+    ShowSwitch(LockScreen.Get(), LockScreenOn.Get(), LockScreenOff.Get(), GameData::IsLockScreen());
 }
 
 } // namespace klondike

@@ -4,6 +4,7 @@
 #include "ui/IBackButtonHandler.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 class Button;
@@ -22,17 +23,17 @@ class PanelShowBase;
 class SettingsPanel : public engine::Component, public IBackButtonHandler {
 public:
     // Set in the scene.
-    PanelShowBase* PanelShow = nullptr;
-    engine::Button* NewGame = nullptr;
-    engine::Button* Replay = nullptr;
-    engine::Button* Sounds = nullptr;
-    engine::GameObject* SoundOn = nullptr;  // the switch's picture while sounds are on
-    engine::GameObject* SoundOff = nullptr; // and while they are off
-    engine::Button* LockScreen = nullptr;
-    engine::GameObject* LockScreenOn = nullptr;
-    engine::GameObject* LockScreenOff = nullptr;
-    engine::Button* Close = nullptr;
-    klondike::NewGamePopup* NewGamePopup = nullptr;
+    engine::Ref<PanelShowBase> PanelShow;
+    engine::Ref<engine::Button> NewGame;
+    engine::Ref<engine::Button> Replay;
+    engine::Ref<engine::Button> Sounds;
+    engine::Ref<engine::GameObject> SoundOn;  // the switch's picture while sounds are on
+    engine::Ref<engine::GameObject> SoundOff; // and while they are off
+    engine::Ref<engine::Button> LockScreen;
+    engine::Ref<engine::GameObject> LockScreenOn;
+    engine::Ref<engine::GameObject> LockScreenOff;
+    engine::Ref<engine::Button> Close;
+    engine::Ref<klondike::NewGamePopup> NewGamePopup;
 
     bool IsOpen() const;
     void Show();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 #include <vector>
 
@@ -17,12 +18,12 @@ namespace klondike {
 class AutocompleteButtonAnimation : public engine::Component {
 public:
     // Set in the scene.
-    engine::Graphic* Text = nullptr; // the button's label
+    engine::Ref<engine::Graphic> Text; // the button's label
     float LowAlpha = 0.4f;
     float TextAlphaTime = 0.8f;
-    std::vector<engine::Image*> Arrows; // in lighting order
-    float ArrowsChangeTime = 0.9f;      // the light's run from the first arrow to the last
-    float ArrowsAlphaTime = 0.4f;       // an arrow's fade once the light has left it
+    std::vector<engine::Ref<engine::Image>> Arrows; // in lighting order
+    float ArrowsChangeTime = 0.9f; // the light's run from the first arrow to the last
+    float ArrowsAlphaTime = 0.4f;  // an arrow's fade once the light has left it
     float TargetScale = 1.08f;
     float ScaleTime = 0.6f; // one half pulse
 

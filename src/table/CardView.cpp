@@ -38,16 +38,10 @@ void CardView::Start()
     ThemeController* themes = ThemeController::Instance();
     if (!themes)
         return;
-    faceSubscription = themes->OnUpdateCardFace.Subscribe([this](const ThemeCardConfig& c) { OnUpdateCardFace(c); });
-    backSubscription = themes->OnUpdateCardBack.Subscribe([this](const ThemeCardConfig& c) { OnUpdateCardBack(c); });
-}
-
-void CardView::OnDestroy()
-{
-    if (ThemeController* themes = ThemeController::Instance()) {
-        themes->OnUpdateCardFace.Unsubscribe(faceSubscription);
-        themes->OnUpdateCardBack.Unsubscribe(backSubscription);
-    }
+    faceSubscription =
+        themes->OnUpdateCardFace.SubscribeScoped([this](const ThemeCardConfig& c) { OnUpdateCardFace(c); });
+    backSubscription =
+        themes->OnUpdateCardBack.SubscribeScoped([this](const ThemeCardConfig& c) { OnUpdateCardBack(c); });
 }
 
 void CardView::SetState(CardViewState value)

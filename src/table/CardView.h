@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/core/Tween.h"
 #include "engine/render/Sprite.h"
 
@@ -32,13 +33,13 @@ class CardViewDrag;
 class CardView : public engine::Component {
 public:
     // Set by the card view template.
-    engine::Component* Collider = nullptr;     // the touch area of the card
-    engine::SpriteRenderer* Renderer = nullptr; // the face or the back
-    engine::SpriteRenderer* Blob = nullptr;     // the soft shadow under the card
-    engine::SortingGroup* Sorting = nullptr;    // draws the card as one unit on its state's layer
-    float FlipTime = 0.3f;                      // seconds of a whole turn-over
-    float WrongTime = 0.06f;                    // seconds, the unit of the shake (it lasts 5 of them)
-    float WrongRotateAngle = 6;                 // degrees the card tilts when it shakes
+    engine::Ref<engine::Component> Collider;      // the touch area of the card
+    engine::Ref<engine::SpriteRenderer> Renderer; // the face or the back
+    engine::Ref<engine::SpriteRenderer> Blob;     // the soft shadow under the card
+    engine::Ref<engine::SortingGroup> Sorting;    // draws the card as one unit on its state's layer
+    float FlipTime = 0.3f;                        // seconds of a whole turn-over
+    float WrongTime = 0.06f;                      // seconds, the unit of the shake (it lasts 5 of them)
+    float WrongRotateAngle = 6;                   // degrees the card tilts when it shakes
 
     klondike::Card Card() const { return card; }
     CardViewState State() const { return state; }
@@ -73,7 +74,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void ApplyState();
@@ -90,8 +90,8 @@ private:
     CardViewDrag* drag = nullptr; // the touch handler on the same object
     engine::Tween flip;
     engine::Tween shake;
-    engine::EventToken faceSubscription;
-    engine::EventToken backSubscription;
+    engine::Subscription faceSubscription;
+    engine::Subscription backSubscription;
 };
 
 } // namespace klondike

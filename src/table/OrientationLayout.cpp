@@ -22,17 +22,11 @@ void OrientationLayout::Start()
     OrientationManager* orientation = OrientationManager::Instance();
     if (!orientation)
         return;
-    subscription = orientation->OnOrientationChange.Subscribe([this] {
+    subscription = orientation->OnOrientationChange.SubscribeScoped([this] {
         if (const OrientationManager* manager = OrientationManager::Instance())
             Apply(manager->IsPortrait());
     });
     Apply(orientation->IsPortrait());
-}
-
-void OrientationLayout::OnDestroy()
-{
-    if (OrientationManager* orientation = OrientationManager::Instance())
-        orientation->OnOrientationChange.Unsubscribe(subscription);
 }
 
 void OrientationLayout::Apply(bool portrait)

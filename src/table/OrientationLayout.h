@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 #include <vector>
 
@@ -37,14 +38,14 @@ public:
     enum class Shown { Both, PortraitOnly, LandscapeOnly };
 
     struct Entry {
-        engine::RectTransform* Rect = nullptr;
+        engine::Ref<engine::RectTransform> Rect;
         RectPlacement Portrait;
         RectPlacement Landscape;
         Shown In = Shown::Both;
     };
 
     // Set in the scene.
-    engine::Canvas* Canvas = nullptr;        // nullptr: no canvas to adjust
+    engine::Ref<engine::Canvas> Canvas; // unset: no canvas to adjust
     // The canvas's reference resolution in each orientation: the least room its layout there needs.
     engine::Vec2 PortraitReference;
     engine::Vec2 LandscapeReference;
@@ -54,10 +55,9 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
-    engine::EventToken subscription;
+    engine::Subscription subscription;
 };
 
 } // namespace klondike

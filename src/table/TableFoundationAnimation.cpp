@@ -14,19 +14,12 @@ namespace klondike {
 
 void TableFoundationAnimation::Start()
 {
-    if (RoundController* round = RoundController::Instance()) {
-        aceSubscription = round->OnAceMovedToFoundation.Subscribe([this](int32_t id) { OnAceMovedToFoundation(id); });
-        subscribed = true;
-    }
-    for (engine::ParticleSystem* effect : Effects)
+    if (RoundController* round = RoundController::Instance())
+        aceSubscription =
+            round->OnAceMovedToFoundation.SubscribeScoped([this](int32_t id) { OnAceMovedToFoundation(id); });
+    for (const engine::Ref<engine::ParticleSystem>& effect : Effects)
         if (effect)
             effect->Owner().SetActive(false);
-}
-
-void TableFoundationAnimation::OnDestroy()
-{
-    if (RoundController* round = RoundController::Instance(); round && subscribed)
-        round->OnAceMovedToFoundation.Unsubscribe(aceSubscription);
 }
 
 void TableFoundationAnimation::OnAceMovedToFoundation(int32_t foundationId)
@@ -44,7 +37,7 @@ void TableFoundationAnimation::Play(int32_t foundationId)
 {
     if (foundationId < 0 || static_cast<size_t>(foundationId) >= Effects.size() || !Table || !Layout)
         return;
-    engine::ParticleSystem* effect = Effects[static_cast<size_t>(foundationId)];
+    engine::ParticleSystem* effect = Effects[static_cast<size_t>(foundationId)].Get();
     if (!effect || static_cast<size_t>(foundationId) >= Table->FoundationAnchors.size())
         return;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
 
 #include <cstdint>
 #include <vector>
@@ -22,9 +23,9 @@ class TableViewLayout;
 class TableFoundationAnimation : public engine::Component {
 public:
     // Set in the scene.
-    std::vector<engine::ParticleSystem*> Effects; // by foundation id
-    TableView* Table = nullptr;
-    TableViewLayout* Layout = nullptr;
+    std::vector<engine::Ref<engine::ParticleSystem>> Effects; // by foundation id
+    engine::Ref<TableView> Table;
+    engine::Ref<TableViewLayout> Layout;
     float MoveTime = 1.2f; // seconds of one trip around the card
 
     void OnAceMovedToFoundation(int32_t foundationId);
@@ -35,11 +36,9 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
-    engine::EventToken aceSubscription;
-    bool subscribed = false;
+    engine::Subscription aceSubscription;
 };
 
 } // namespace klondike

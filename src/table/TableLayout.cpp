@@ -19,14 +19,8 @@ void TableLayout::Start()
     if (!View)
         return;
     if (OrientationManager* orientation = OrientationManager::Instance())
-        subscription = orientation->OnOrientationChange.Subscribe([this] { OnOrientationChange(); });
+        subscription = orientation->OnOrientationChange.SubscribeScoped([this] { OnOrientationChange(); });
     OnOrientationChange();
-}
-
-void TableLayout::OnDestroy()
-{
-    if (OrientationManager* orientation = OrientationManager::Instance())
-        orientation->OnOrientationChange.Unsubscribe(subscription);
 }
 
 void TableLayout::OnOrientationChange()

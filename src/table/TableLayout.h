@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
 
 #include <cstddef>
 
@@ -23,7 +24,7 @@ public:
     float TableauTopPadding = 0;    // from the top of the screen to the top of the columns
     // From the bottom of the screen to the lowest card edge a column may reach (room for the HUD).
     float TableauBottomPadding = 0;
-    TableView* View = nullptr;
+    engine::Ref<TableView> View;
 
     // Table width W = 7 CardWidth + 6 TableauSpacing + 2 TableauPadding.
     float TableWidth() const;
@@ -38,11 +39,10 @@ protected:
     float ColumnX(float left, size_t column) const;
 
     void Start() override;
-    void OnDestroy() override;
 
 private:
     const bool forPortrait;
-    engine::EventToken subscription;
+    engine::Subscription subscription;
 };
 
 } // namespace klondike

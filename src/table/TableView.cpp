@@ -13,7 +13,7 @@
 namespace klondike {
 namespace {
 
-engine::Vec3 AnchorPosition(const engine::Transform* anchor)
+engine::Vec3 AnchorPosition(const engine::Ref<engine::Transform>& anchor)
 {
     return anchor ? anchor->Position() : engine::Vec3{};
 }
@@ -67,7 +67,7 @@ engine::Vec3 TableView::GetContainerPos(const GameState& state, ContainerRef con
 
 engine::Vec3 TableView::GetFoundationPos(int32_t foundationIndex, int32_t cardIndex) const
 {
-    const engine::Transform* anchor = FoundationAnchors.at(static_cast<size_t>(foundationIndex));
+    const engine::Ref<engine::Transform>& anchor = FoundationAnchors.at(static_cast<size_t>(foundationIndex));
     return WithFan(AnchorPosition(anchor), FoundationOffset * static_cast<float>(cardIndex), cardIndex);
 }
 

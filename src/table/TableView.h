@@ -5,6 +5,7 @@
 #include "logic/GameState.h"
 
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
 #include <cstdint>
@@ -23,10 +24,10 @@ namespace klondike {
 class TableView : public ComponentSingleton<TableView> {
 public:
     // Set in the scene.
-    std::vector<engine::Transform*> FoundationAnchors; // by foundation id, 4
-    std::vector<engine::Transform*> TableauAnchors;    // by column, 7
-    engine::Transform* HandAnchor = nullptr;
-    engine::Transform* WasteAnchor = nullptr;
+    std::vector<engine::Ref<engine::Transform>> FoundationAnchors; // by foundation id, 4
+    std::vector<engine::Ref<engine::Transform>> TableauAnchors;    // by column, 7
+    engine::Ref<engine::Transform> HandAnchor;
+    engine::Ref<engine::Transform> WasteAnchor;
     engine::Vec2 FoundationOffset;   // world units, from one foundation card to the next
     engine::Vec2 TableauOpenOffset;  // from a face-up column card to the card above it
     engine::Vec2 TableauCloseOffset; // from a face-down column card to the card above it

@@ -12,24 +12,14 @@ class Button;
 
 namespace klondike {
 
-// The click handlers a panel binds to its buttons, undone together: a panel keeps one, binds in Start and
-// calls Clear in OnDestroy. A button that is already gone is skipped; an unset button is not bound.
+// The click handlers a panel binds to its buttons, which go together when the panel does: a panel keeps
+// one and binds in Start. A button that is unset or already gone is not bound.
 class ButtonBindings {
 public:
-    ButtonBindings() = default;
-    ButtonBindings(const ButtonBindings&) = delete;
-    ButtonBindings& operator=(const ButtonBindings&) = delete;
-    ~ButtonBindings() { Clear(); }
-
-    void Bind(engine::Button* button, std::function<void()> onClick);
-    void Clear();
+    void Bind(const engine::Ref<engine::Button>& button, std::function<void()> onClick);
 
 private:
-    struct Binding {
-        engine::Ref<engine::Button> button;
-        engine::EventToken token;
-    };
-    std::vector<Binding> bindings;
+    std::vector<engine::Subscription> bindings;
 };
 
 } // namespace klondike

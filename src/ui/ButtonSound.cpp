@@ -10,21 +10,15 @@ namespace klondike {
 
 void ButtonSound::Awake()
 {
-    button = Owner().GetComponent<engine::Button>();
+    engine::Button* button = Owner().GetComponent<engine::Button>();
     if (!button) {
         engine::Log::Error("ButtonSound: the object '" + Owner().Name() + "' has no Button");
         return;
     }
-    click = button->OnClick.Subscribe([] {
+    click = button->OnClick.SubscribeScoped([] {
         if (SoundsManager* sounds = SoundsManager::Instance())
             sounds->PlayButtonClick();
     });
-}
-
-void ButtonSound::OnDestroy()
-{
-    if (engine::Button* own = button.Get())
-        own->OnClick.Unsubscribe(click);
 }
 
 } // namespace klondike

@@ -2,11 +2,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/Object.h"
-
-namespace engine {
-class Button;
-} // namespace engine
 
 namespace klondike {
 
@@ -16,11 +11,9 @@ namespace klondike {
 class ButtonSound : public engine::Component {
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
-    engine::Ref<engine::Button> button;
-    engine::EventToken click;
+    engine::Subscription click;
 };
 
 } // namespace klondike

@@ -16,7 +16,7 @@ void PanelShowScale::StopMotion()
     if (Curtains)
         engine::Tweens::Kill(&Curtains->Owner());
     if (Panel)
-        engine::Tweens::Kill(Panel);
+        engine::Tweens::Kill(Panel.Get());
 }
 
 void PanelShowScale::Show()
@@ -41,9 +41,9 @@ void PanelShowScale::Hide()
     Curtains->SetAlpha(1);
     Panel->GetTransform().SetLocalScale({1, 1, 1});
     engine::Tweens::Fade(*Curtains, 0, DisappearTime);
-    engine::GameObject* content = Content;
-    engine::Tweens::Scale(Panel->GetTransform(), HiddenScale, DisappearTime).OnComplete([content] {
-        content->SetActive(false);
+    engine::Tweens::Scale(Panel->GetTransform(), HiddenScale, DisappearTime).OnComplete([content = Content] {
+        if (content)
+            content->SetActive(false);
     });
 }
 

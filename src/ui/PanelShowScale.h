@@ -20,11 +20,11 @@ public:
     static constexpr float HiddenScale = 0.01f;
 
     // Set in the scene.
-    engine::GameObject* Content = nullptr;   // the backdrop and the window
-    engine::CanvasGroup* Curtains = nullptr; // the backdrop, whose alpha fades
-    engine::GameObject* Panel = nullptr;     // the window, which scales
-    float AppearTime = 0.25f;                // seconds
-    float DisappearTime = 0.2f;              // seconds
+    engine::Ref<engine::GameObject> Content;   // the backdrop and the window
+    engine::Ref<engine::CanvasGroup> Curtains; // the backdrop, whose alpha fades
+    engine::Ref<engine::GameObject> Panel;     // the window, which scales
+    float AppearTime = 0.25f;                  // seconds
+    float DisappearTime = 0.2f;                // seconds
     engine::Ease TweenType = engine::Ease::OutBack; // of the growing motion; the shrinking one is linear
 
     bool IsShown() const override;

@@ -48,8 +48,8 @@ void TextFit::Update()
     if (text->GetText() != fittedText || text->Rect().Size() != fittedSize)
         Refit();
     float shown = neededSize;
-    for (const TextFit* peer : Peers)
-        if (peer->text)
+    for (const engine::Ref<TextFit>& peer : Peers)
+        if (peer && peer->text)
             shown = std::min(shown, peer->neededSize);
     if (text->FontSize() != shown)
         text->SetFontSize(shown);

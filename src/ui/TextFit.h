@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 #include <string>
 #include <vector>
@@ -21,7 +22,7 @@ namespace klondike {
 class TextFit : public engine::Component {
 public:
     float MinFontSize = 16; // UI units; set by the scene assembly
-    std::vector<TextFit*> Peers; // borrowed; labels of the same row, living as long as this one
+    std::vector<engine::Ref<TextFit>> Peers; // labels of the same row
 
     // Shrinks the label's font until the text fits its rectangle or the font reaches minFontSize.
     static void Fit(engine::Text& text, float minFontSize);

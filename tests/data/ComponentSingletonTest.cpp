@@ -1,6 +1,7 @@
 #include "data/ComponentSingleton.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "engine/core/GameObject.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
 
 #include <gtest/gtest.h>
@@ -130,6 +131,23 @@ TEST_F(LifecycleTest, DestroyIsDeferredAndStopsUpdatesAtOnce)
     Lifecycle::EndFrame();
     EXPECT_FALSE(handle);
     EXPECT_EQ(journal, (std::vector<std::string>{"d.OnDisable", "d.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, TransformHandleLivesAndDiesWithItsObject)
+{
+    GameObject* parent = GameObject::Create("Parent");
+    GameObject* child = GameObject::Create("Child", parent);
+    Ref<Transform> handle(&child->GetTransform());
+    child->GetTransform().SetParent(nullptr);
+    child->GetTransform().SetParent(&parent->GetTransform());
+    EXPECT_EQ(handle.Get(), &child->GetTransform()) << "a new parent leaves the transform where it is";
+    GameObject::Destroy(parent);
+    Lifecycle::EndFrame();
+    EXPECT_FALSE(handle) << "gone with the object, destroyed with its parent";
+    EXPECT_TRUE(handle.IsSet());
+    // The slot is reused by a new object: the handle still finds nothing.
+    GameObject::Create("Successor");
+    EXPECT_EQ(handle.Get(), nullptr);
 }
 
 TEST_F(LifecycleTest, DuplicateDestroyedImmediatelyInAwakeGetsNoFurtherHooks)

@@ -150,7 +150,7 @@ TEST_F(AutoCompleteTest, UndoAndHintPressedWhileItRunsShakeTheirButtons)
     RunFrames(3);
     ASSERT_TRUE(round().IsAutoCompleteActive);
     const int32_t moves = round().GetMovesCount();
-    for (engine::Button* button : {hud().Undo, hud().Hint}) {
+    for (engine::Button* button : {hud().Undo.Get(), hud().Hint.Get()}) {
         SCOPED_TRACE(button->Owner().Name());
         const klondike::ButtonShake* shake = button->Owner().GetComponent<klondike::ButtonShake>();
         ASSERT_TRUE(shake);

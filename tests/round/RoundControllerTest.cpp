@@ -13,6 +13,7 @@
 #include "round/RoundSources.h"
 
 #include "engine/base/SettingsStore.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
 
 #include <gtest/gtest.h>

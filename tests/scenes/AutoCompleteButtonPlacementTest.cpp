@@ -131,9 +131,9 @@ protected:
         const klondike::TableView& t = table();
         drawn.push_back({"the stock's place", CardRectAt(t.HandAnchor->Position())});
         drawn.push_back({"the waste's place", CardRectAt(t.WasteAnchor->Position())});
-        for (const engine::Transform* anchor : t.FoundationAnchors)
+        for (const engine::Ref<engine::Transform>& anchor : t.FoundationAnchors)
             drawn.push_back({"a foundation's place", CardRectAt(anchor->Position())});
-        for (const engine::Transform* anchor : t.TableauAnchors)
+        for (const engine::Ref<engine::Transform>& anchor : t.TableauAnchors)
             drawn.push_back({"a column's place", CardRectAt(anchor->Position())});
         return drawn;
     }

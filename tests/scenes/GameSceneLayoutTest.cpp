@@ -139,7 +139,7 @@ TEST_P(GameSceneLayoutTest, ThePilesStandInRowsAndColumns)
 {
     const klondike::TableView& t = table();
     const float columnTop = t.TableauAnchors[0]->Position().y;
-    for (const engine::Transform* column : t.TableauAnchors)
+    for (const engine::Ref<engine::Transform>& column : t.TableauAnchors)
         EXPECT_FLOAT_EQ(column->Position().y, columnTop);
     for (size_t c = 1; c < t.TableauAnchors.size(); ++c)
         EXPECT_NEAR(t.TableauAnchors[c]->Position().x - t.TableauAnchors[c - 1]->Position().x,
@@ -152,7 +152,7 @@ TEST_P(GameSceneLayoutTest, ThePilesStandInRowsAndColumns)
         EXPECT_FLOAT_EQ(t.HandAnchor->Position().x, t.TableauAnchors[6]->Position().x);
         EXPECT_FLOAT_EQ(t.HandAnchor->Position().y, t.FoundationAnchors[0]->Position().y);
     } else {
-        for (const engine::Transform* foundation : t.FoundationAnchors)
+        for (const engine::Ref<engine::Transform>& foundation : t.FoundationAnchors)
             EXPECT_FLOAT_EQ(foundation->Position().x, t.FoundationAnchors[0]->Position().x);
         EXPECT_FLOAT_EQ(t.FoundationAnchors[0]->Position().y, columnTop);
         EXPECT_FLOAT_EQ(t.WasteAnchor->Position().y, columnTop);

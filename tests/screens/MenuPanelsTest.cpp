@@ -55,7 +55,7 @@ protected:
     }
 
     // A tap on the button's middle through the event system, as a finger would give it, then a frame.
-    void Tap(engine::Button* button)
+    void Tap(const engine::Ref<engine::Button>& button)
     {
         ASSERT_TRUE(button);
         ASSERT_TRUE(button->Owner().ActiveInHierarchy()) << button->Owner().Name() << " is hidden";
@@ -86,7 +86,7 @@ protected:
     // Which of the three panels are shown, as "settings newGame quit" with 1 for shown.
     std::string Shown() const
     {
-        auto bit = [](const klondike::PanelShowBase* show) { return show && show->IsShown() ? "1" : "0"; };
+        auto bit = [](const engine::Ref<klondike::PanelShowBase>& show) { return show && show->IsShown() ? "1" : "0"; };
         return std::string(bit(settings->PanelShow)) + bit(newGame->PanelShow) + bit(quit->PanelShow);
     }
 
@@ -172,7 +172,7 @@ TEST_F(MenuPanelsTest, TheBackKeyDuringTheQuitPopupsHideMotionShowsItAgainAndThe
 TEST_F(MenuPanelsTest, EveryCloseButtonOfTheQuitPopupClosesItAndItsPermanentEntryStays)
 {
     ASSERT_EQ(quit->CloseButtons.size(), 2u);
-    for (engine::Button* close : quit->CloseButtons) {
+    for (const engine::Ref<engine::Button>& close : quit->CloseButtons) {
         SCOPED_TRACE(close->Owner().Name());
         PressBack();
         RunFrames(MotionFrames);
@@ -201,9 +201,9 @@ TEST_F(MenuPanelsTest, TheSwitchesToggleThePlayersRecordAndShowItsState)
 {
     struct Switch {
         const char* name;
-        engine::Button* button;
-        engine::GameObject* on;
-        engine::GameObject* off;
+        engine::Ref<engine::Button> button;
+        engine::Ref<engine::GameObject> on;
+        engine::Ref<engine::GameObject> off;
         std::function<bool()> stored;
     };
     const Switch switches[] = {

@@ -78,7 +78,7 @@ protected:
         sample.labelAlpha = Animation().Text->Alpha();
         const auto corners = Rect().ScreenCorners();
         sample.drawnWidth = corners ? (*corners)[1].x - (*corners)[0].x : 0;
-        for (const engine::Image* arrow : Animation().Arrows)
+        for (const engine::Ref<engine::Image>& arrow : Animation().Arrows)
             sample.arrowAlphas.push_back(arrow->Alpha());
         return sample;
     }

@@ -7,7 +7,7 @@
 #include "table/WorldRect.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 
@@ -74,9 +74,9 @@ protected:
     std::vector<Vec3> Anchors() const
     {
         std::vector<Vec3> all;
-        for (const engine::Transform* t : view->FoundationAnchors)
+        for (const engine::Ref<engine::Transform>& t : view->FoundationAnchors)
             all.push_back(t->Position());
-        for (const engine::Transform* t : view->TableauAnchors)
+        for (const engine::Ref<engine::Transform>& t : view->TableauAnchors)
             all.push_back(t->Position());
         all.push_back(view->HandAnchor->Position());
         all.push_back(view->WasteAnchor->Position());

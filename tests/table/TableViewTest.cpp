@@ -5,7 +5,7 @@
 #include "table/TableView.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
+#include "engine/core/Lifecycle.h"
 
 #include <gtest/gtest.h>
 

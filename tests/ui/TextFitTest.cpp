@@ -92,8 +92,8 @@ TEST_F(TextFitTest, PeersShowTheSmallestSizeAnyOfThemNeeds)
 {
     engine::Text* wide = MakeLabel("Wide", Long);
     engine::Text* narrow = MakeLabel("Narrow", Short);
-    std::vector<TextFit*> row{wide->Owner().GetComponent<TextFit>(), narrow->Owner().GetComponent<TextFit>()};
-    for (TextFit* fit : row)
+    std::vector<engine::Ref<TextFit>> row{wide->Owner().GetComponent<TextFit>(), narrow->Owner().GetComponent<TextFit>()};
+    for (const engine::Ref<TextFit>& fit : row)
         fit->Peers = row;
     frames.Run(2);
     EXPECT_LT(wide->FontSize(), FontSize);

@@ -1,8 +1,8 @@
 #include "engine/core/FrameLoop.h"
 
 #include "engine/base/SettingsStore.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/Routine.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Tween.h"
 

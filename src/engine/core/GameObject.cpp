@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
 
 #include <sstream>

@@ -34,15 +34,18 @@ private:
     ObjectId id;
 };
 
-// A handle to a scene object or component that knows when its target died: Get() is nullptr from then on.
-// Routines, tweens and anything else that outlives a frame hold one of these instead of a plain pointer.
+// A handle to a scene object, a component or an object's Transform that knows when its target died: Get()
+// is nullptr from then on. Routines, tweens and anything else that outlives a frame hold one of these
+// instead of a plain pointer.
 template <class T>
 class Ref {
 public:
     Ref() = default;
     Ref(T* target) : id(target ? target->Id() : ObjectId{}), pointer(target) {}
 
-    T* Get() const { return pointer && Object::Find(id) == pointer ? pointer : nullptr; }
+    // An id finds only the object it was taken from, never a later one in the same slot, so a live id
+    // means a live target. (A Transform's id is its object's.)
+    T* Get() const { return Object::Find(id) ? pointer : nullptr; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }

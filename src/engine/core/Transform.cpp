@@ -1,12 +1,18 @@
 #include "engine/core/Transform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 namespace engine {
+
+ObjectId Transform::Id() const
+{
+    return owner.Id();
+}
 
 Affine2 Transform::LocalToWorld() const
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ public:
     Transform& operator=(const Transform&) = delete;
 
     GameObject& Owner() const { return owner; }
+    // Its object's id: a transform lives and dies with its object, so a Ref<Transform> follows that.
+    ObjectId Id() const;
 
     Transform* Parent() const { return parent; }
     // Moves this object under newParent (nullptr: a root of its scene), as the last child. With

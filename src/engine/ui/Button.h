@@ -21,7 +21,7 @@ struct ButtonColors {
 // tint: normal, pressed while the pointer holds it, disabled while it is not interactable. It is
 // interactable when its own flag is on and no canvas group above it says otherwise.
 //
-//     button->OnClick.Subscribe([this] { OnUndo(); });
+//     undoClick = button->OnClick.SubscribeScoped([this] { OnUndo(); }); // an engine::Subscription member
 class Button : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
 public:
     Event<> OnClick;
