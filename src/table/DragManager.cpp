@@ -88,7 +88,7 @@ void DragManager::ReleaseContext(bool moveBack)
 void DragManager::Start()
 {
     if (OrientationManager* orientation = OrientationManager::Instance())
-        orientationSubscription = orientation->OnOrientationChange.Subscribe([this] { OnScreenChange(); });
+        orientationSubscription = orientation->OnOrientationChange.SubscribeScoped([this] { OnScreenChange(); });
 }
 
 void DragManager::OnScreenChange()
@@ -101,8 +101,6 @@ void DragManager::OnScreenChange()
 
 void DragManager::OnDestroySingleton()
 {
-    if (OrientationManager* orientation = OrientationManager::Instance())
-        orientation->OnOrientationChange.Unsubscribe(orientationSubscription);
     context.reset();
 }
 

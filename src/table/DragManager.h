@@ -67,7 +67,7 @@ private:
     void OnScreenChange();
 
     std::optional<DragContext> context;
-    engine::EventToken orientationSubscription;
+    engine::Subscription orientationSubscription;
 };
 
 } // namespace klondike
