@@ -11,7 +11,7 @@
 #include "logic/GameRules.h"
 #include "logic/GameState.h"
 #include "logic/GameStateJson.h"
-#include "logic/SolverMove.h"
+#include "logic/solver/SolverMove.h"
 #include "round/GameScriptBridge.h"
 
 #include "engine/base/Json.h"

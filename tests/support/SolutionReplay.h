@@ -7,7 +7,7 @@
 #include "logic/GameRules.h"
 #include "logic/GameState.h"
 #include "logic/GameStateValidator.h"
-#include "logic/SolverMove.h"
+#include "logic/solver/SolverMove.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include "engine/base/Random.h"
 #include "logic/GameRules.h"
-#include "logic/SolverMoves.h"
-#include "logic/SolverPosition.h"
+#include "logic/solver/SolverMoves.h"
+#include "logic/solver/SolverPosition.h"
 
 #include <cstdint>
 #include <vector>

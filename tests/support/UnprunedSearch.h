@@ -6,9 +6,9 @@
 // far too large; none of the judging of moves, the outline or the restarts.
 
 #include "logic/GameState.h"
-#include "logic/SolverMoves.h"
-#include "logic/SolverPosition.h"
-#include "logic/SolverTable.h"
+#include "logic/solver/SolverMoves.h"
+#include "logic/solver/SolverPosition.h"
+#include "logic/solver/SolverTable.h"
 
 #include <bit>
 #include <cstdint>

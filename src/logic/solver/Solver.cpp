@@ -1,11 +1,11 @@
-#include "logic/Solver.h"
+#include "logic/solver/Solver.h"
 
 #include "engine/base/Log.h"
-#include "logic/SolverMoves.h"
-#include "logic/SolverOutline.h"
-#include "logic/SolverPosition.h"
-#include "logic/SolverReplay.h"
-#include "logic/SolverSearch.h"
+#include "logic/solver/SolverMoves.h"
+#include "logic/solver/SolverOutline.h"
+#include "logic/solver/SolverPosition.h"
+#include "logic/solver/SolverReplay.h"
+#include "logic/solver/SolverSearch.h"
 
 #include <algorithm>
 #include <optional>

@@ -5,8 +5,8 @@
 // Every cut made here keeps the answer exact: if a position can be won, it can be won with the moves
 // offered here (after the safe moves home of SolverMoves.h). The reasoning is given in the .cpp.
 
-#include "logic/SolverPlaces.h"
-#include "logic/SolverPosition.h"
+#include "logic/solver/SolverPlaces.h"
+#include "logic/solver/SolverPosition.h"
 
 #include <cstdint>
 #include <vector>

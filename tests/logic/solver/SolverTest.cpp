@@ -1,4 +1,4 @@
-#include "logic/Solver.h"
+#include "logic/solver/Solver.h"
 
 #include "engine/base/Random.h"
 #include "logic/GameCommon.h"

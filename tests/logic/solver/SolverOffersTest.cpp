@@ -1,7 +1,7 @@
-#include "logic/SolverOffers.h"
+#include "logic/solver/SolverOffers.h"
 
-#include "logic/SolverMoves.h"
-#include "logic/SolverPlaces.h"
+#include "logic/solver/SolverMoves.h"
+#include "logic/solver/SolverPlaces.h"
 
 #include "support/SolverDeals.h"
 

@@ -1,8 +1,8 @@
-#include "logic/SolverSearch.h"
+#include "logic/solver/SolverSearch.h"
 
-#include "logic/SolverMoves.h"
-#include "logic/SolverOffers.h"
-#include "logic/SolverReach.h"
+#include "logic/solver/SolverMoves.h"
+#include "logic/solver/SolverOffers.h"
+#include "logic/solver/SolverReach.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 // Turns the search's steps into the moves a player makes. Internal to the solver.
 
 #include "logic/GameState.h"
-#include "logic/SolverMove.h"
-#include "logic/SolverPosition.h"
+#include "logic/solver/SolverMove.h"
+#include "logic/solver/SolverPosition.h"
 
 #include <optional>
 #include <vector>

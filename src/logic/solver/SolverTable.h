@@ -3,7 +3,7 @@
 // The positions a solve has already reached, by their keys, each with a mark the search keeps for it.
 // Internal to the solver.
 
-#include "logic/SolverPosition.h"
+#include "logic/solver/SolverPosition.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "logic/GameState.h"
-#include "logic/Solver.h"
-#include "logic/SolverMove.h"
+#include "logic/solver/Solver.h"
+#include "logic/solver/SolverMove.h"
 
 #include <chrono>
 #include <condition_variable>

@@ -1,4 +1,4 @@
-#include "logic/SolverReach.h"
+#include "logic/solver/SolverReach.h"
 
 #include <array>
 #include <bit>

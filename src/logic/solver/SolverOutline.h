@@ -16,7 +16,7 @@
 // up that way as far as it can, and chooses only among the cards it could send home to turn up the card
 // beneath them.
 
-#include "logic/SolverPosition.h"
+#include "logic/solver/SolverPosition.h"
 
 #include <array>
 #include <cstdint>

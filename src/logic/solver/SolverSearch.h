@@ -10,10 +10,10 @@
 // them it entered, having found no win and no way out of the group into a position not yet settled
 // (the strongly connected components of the positions searched).
 
-#include "logic/SolverOutline.h"
-#include "logic/SolverPlaces.h"
-#include "logic/SolverPosition.h"
-#include "logic/SolverTable.h"
+#include "logic/solver/SolverOutline.h"
+#include "logic/solver/SolverPlaces.h"
+#include "logic/solver/SolverPosition.h"
+#include "logic/solver/SolverTable.h"
 
 #include <array>
 #include <cstdint>

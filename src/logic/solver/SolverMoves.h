@@ -3,7 +3,7 @@
 // The moves the solver makes without trying alternatives, and the quick finish of an open game.
 // Internal to the solver.
 
-#include "logic/SolverPosition.h"
+#include "logic/solver/SolverPosition.h"
 
 #include <array>
 #include <vector>

@@ -29,8 +29,8 @@
 // the other, the Queen of Spades under them, the Diamond one going onto the Queen of Clubs and home only
 // after the Eight of Diamonds under the Heart one.
 
-#include "logic/SolverPlaces.h"
-#include "logic/SolverPosition.h"
+#include "logic/solver/SolverPlaces.h"
+#include "logic/solver/SolverPosition.h"
 
 namespace klondike::solver {
 

@@ -1,4 +1,4 @@
-#include "logic/SolverPlaces.h"
+#include "logic/solver/SolverPlaces.h"
 
 #include <bit>
 

@@ -1,4 +1,4 @@
-#include "logic/SolverMove.h"
+#include "logic/solver/SolverMove.h"
 
 #include "logic/GameCommon.h"
 #include "logic/GameRules.h"

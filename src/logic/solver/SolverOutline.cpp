@@ -1,4 +1,4 @@
-#include "logic/SolverOutline.h"
+#include "logic/solver/SolverOutline.h"
 
 #include <vector>
 

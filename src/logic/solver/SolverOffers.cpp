@@ -1,6 +1,6 @@
-#include "logic/SolverOffers.h"
+#include "logic/solver/SolverOffers.h"
 
-#include "logic/SolverMoves.h"
+#include "logic/solver/SolverMoves.h"
 
 #include <algorithm>
 #include <bit>

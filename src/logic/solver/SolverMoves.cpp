@@ -1,4 +1,4 @@
-#include "logic/SolverMoves.h"
+#include "logic/solver/SolverMoves.h"
 
 #include <algorithm>
 #include <bit>

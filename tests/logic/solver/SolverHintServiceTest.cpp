@@ -1,4 +1,4 @@
-#include "logic/SolverHintService.h"
+#include "logic/solver/SolverHintService.h"
 
 #include "engine/base/Random.h"
 #include "logic/GameRules.h"

@@ -3,7 +3,7 @@
 // Where each card of a position lies, worked out once per position for the tests and the choice of
 // moves that look it up. Internal to the solver.
 
-#include "logic/SolverPosition.h"
+#include "logic/solver/SolverPosition.h"
 
 #include <array>
 #include <cstddef>

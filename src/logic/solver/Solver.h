@@ -1,7 +1,7 @@
 #pragma once
 
 #include "logic/GameState.h"
-#include "logic/SolverMove.h"
+#include "logic/solver/SolverMove.h"
 
 #include <cstdint>
 #include <stop_token>

@@ -1,4 +1,4 @@
-#include "logic/SolverHintService.h"
+#include "logic/solver/SolverHintService.h"
 
 #include "logic/GameRules.h"
 #include "logic/PositionText.h"

@@ -1,4 +1,4 @@
-#include "logic/SolverPosition.h"
+#include "logic/solver/SolverPosition.h"
 
 #include "support/StateText.h"
 

@@ -1,4 +1,4 @@
-#include "logic/SolverReplay.h"
+#include "logic/solver/SolverReplay.h"
 
 #include "logic/GameContainer.h"
 #include "logic/GameRules.h"

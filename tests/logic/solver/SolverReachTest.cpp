@@ -1,8 +1,8 @@
-#include "logic/SolverReach.h"
+#include "logic/solver/SolverReach.h"
 
 #include "logic/GameCommon.h"
 #include "logic/GameContainer.h"
-#include "logic/Solver.h"
+#include "logic/solver/Solver.h"
 #include "support/LogicPrinters.h"
 #include "support/RandomPositions.h"
 #include "support/SolutionReplay.h"

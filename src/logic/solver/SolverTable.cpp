@@ -1,4 +1,4 @@
-#include "logic/SolverTable.h"
+#include "logic/solver/SolverTable.h"
 
 #include <cstring>
 #include <new>
