@@ -30,11 +30,12 @@ std::optional<T> Read(engine::SettingsStore& store, std::string_view key)
     const std::optional<std::string> text = store.GetString(key);
     if (!text)
         return std::nullopt;
-    std::string error;
-    std::optional<T> record = engine::RecordFromText<T>(*text, &error);
-    if (!record)
-        KeepAside(store, key, *text, error);
-    return record;
+    engine::Result<T> record = engine::RecordFromText<T>(*text);
+    if (!record) {
+        KeepAside(store, key, *text, record.error());
+        return std::nullopt;
+    }
+    return std::move(record).value();
 }
 
 template <class T>

@@ -214,9 +214,10 @@ TEST_F(TablePlayTest, AFocusLossStoresTheRoundAndTheNextStartResumesItAndPlaysOn
     // The round is on disk at once; the process then ends as a killed app does, storing nothing more.
     const engine::Json prefs = e2e::ReadPrefs(Data());
     ASSERT_TRUE(prefs.contains("GameState")) << game->Log();
-    const std::optional<GameState> stored = klondike::GameStateJson::FromText(prefs.at("GameState").get<std::string>());
-    ASSERT_TRUE(stored);
-    EXPECT_TRUE(e2e::SamePlay(*stored, played));
+    const engine::Result<GameState> stored =
+        klondike::GameStateJson::FromText(prefs.at("GameState").get<std::string>());
+    ASSERT_TRUE(stored) << stored.error();
+    EXPECT_TRUE(e2e::SamePlay(stored.value(), played));
     EXPECT_GE(stored->TimeInSeconds, 2.0f);
     game->Kill();
 

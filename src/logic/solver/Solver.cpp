@@ -75,15 +75,15 @@ SolverResult Solved(const GameState& state, const std::vector<Step>& steps, int6
 
 SolverResult Solver::Solve(const GameState& state, const SolverOptions& options, std::stop_token stop)
 {
-    Capture capture = CapturePosition(state);
-    if (!capture.Captured) {
-        engine::Log::Error("Solver: cannot read the position: " + capture.Problem);
+    const engine::Result<CapturedPosition> capture = CapturePosition(state);
+    if (!capture) {
+        engine::Log::Error("Solver: cannot read the position: " + capture.error());
         return Result(SolverOutcome::Unknown, 0);
     }
     if (CardsHeld(state) != DeckSize)
         return Result(SolverOutcome::Unsolvable, 0); // a missing card never reaches its foundation
-    const Layout& layout = capture.Captured->Fixed;
-    Position root = capture.Captured->Start;
+    const Layout& layout = capture->Fixed;
+    Position root = capture->Start;
 
     std::vector<Step> opening;
     SendCardsHome(root, layout, opening);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <string>
 
 namespace klondike::solver {
 
@@ -203,20 +204,19 @@ PositionKey KeyOf(Position& position)
 
 namespace {
 
-std::string CheckFoundation(const CardPile& foundation, int32_t id)
+engine::Result<void> CheckFoundation(const CardPile& foundation, int32_t id)
 {
     const CardSuit suit = GameContainer::FoundationIdToSuit(id);
     for (int32_t i = 0; i < foundation.Count(); ++i)
         if (foundation[i] != Card(static_cast<CardRank>(i), suit))
-            return "foundation " + std::to_string(id) + " is not its suit from the Ace up";
+            return engine::Failure("foundation " + std::to_string(id) + " is not its suit from the Ace up");
     return {};
 }
 
 } // namespace
 
-Capture CapturePosition(const GameState& state)
+engine::Result<CapturedPosition> CapturePosition(const GameState& state)
 {
-    Capture capture;
     CapturedPosition captured;
     Layout& layout = captured.Fixed;
     Position& position = captured.Start;
@@ -236,17 +236,13 @@ Capture CapturePosition(const GameState& state)
         unique = unique && claimAll(pile);
     for (const CardPile& pile : state.Tableau)
         unique = unique && claimAll(pile);
-    if (!unique) {
-        capture.Problem = "a card lies in two places";
-        return capture;
-    }
+    if (!unique)
+        return engine::Failure("a card lies in two places");
 
     for (int32_t id = 0; id < SuitCount; ++id) {
         const CardPile& foundation = state.Foundations[static_cast<size_t>(id)];
-        if (std::string problem = CheckFoundation(foundation, id); !problem.empty()) {
-            capture.Problem = problem;
-            return capture;
-        }
+        if (engine::Result<void> order = CheckFoundation(foundation, id); !order)
+            return engine::Failure(order.error());
         position.Home[static_cast<size_t>(GameContainer::FoundationIdToSuit(id))] =
             static_cast<uint8_t>(foundation.Count());
     }
@@ -258,14 +254,10 @@ Capture CapturePosition(const GameState& state)
         if (firstOpen < 0)
             firstOpen = pile.Count();
         for (int32_t i = firstOpen; i < pile.Count(); ++i)
-            if (!GameCommon::IsOpen(state, pile[i])) {
-                capture.Problem = "column " + std::to_string(c) + " has a face-down card above a face-up one";
-                return capture;
-            }
-        if (pile.Count() - firstOpen > MaxFaceUp) {
-            capture.Problem = "column " + std::to_string(c) + " holds too many face-up cards";
-            return capture;
-        }
+            if (!GameCommon::IsOpen(state, pile[i]))
+                return engine::Failure("column " + std::to_string(c) + " has a face-down card above a face-up one");
+        if (pile.Count() - firstOpen > MaxFaceUp)
+            return engine::Failure("column " + std::to_string(c) + " holds too many face-up cards");
         for (int32_t i = 0; i < firstOpen; ++i)
             layout.HiddenCards[static_cast<size_t>(c)].push_back(ToId(pile[i]));
         column.Hidden = static_cast<uint8_t>(firstOpen);
@@ -279,8 +271,7 @@ Capture CapturePosition(const GameState& state)
     for (Card card : state.Hand)
         position.Talon |= uint64_t{1} << ToId(card);
 
-    capture.Captured = std::move(captured);
-    return capture;
+    return captured;
 }
 
 } // namespace klondike::solver

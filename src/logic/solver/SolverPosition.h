@@ -9,13 +9,12 @@
 // cards' cyclic order. The talon is therefore just the set of its cards; where the next draw would start
 // matters to the move list only, not to which positions can be reached.
 
+#include "engine/base/Result.h"
 #include "logic/Card.h"
 #include "logic/GameState.h"
 
 #include <array>
 #include <cstdint>
-#include <optional>
-#include <string>
 #include <vector>
 
 namespace klondike::solver {
@@ -124,10 +123,6 @@ struct CapturedPosition {
 // The solver's picture of a state, or the reason it has none: a card held twice, a foundation out of
 // order, a face-down card above a face-up one in a column, a column too long for the picture. Cards
 // that the state does not hold at all are fine (such a game can never be finished).
-struct Capture {
-    std::optional<CapturedPosition> Captured;
-    std::string Problem;
-};
-Capture CapturePosition(const GameState& state);
+engine::Result<CapturedPosition> CapturePosition(const GameState& state);
 
 } // namespace klondike::solver

@@ -10,9 +10,10 @@ namespace {
 
 solver::PositionKey KeyOfText(const char* text)
 {
-    const solver::Capture capture = solver::CapturePosition(testing_support::StateFromText(text));
-    EXPECT_TRUE(capture.Captured) << capture.Problem;
-    solver::Position position = capture.Captured->Start;
+    const engine::Result<solver::CapturedPosition> capture =
+        solver::CapturePosition(testing_support::StateFromText(text));
+    EXPECT_TRUE(capture) << capture.error();
+    solver::Position position = capture->Start;
     return solver::KeyOf(position);
 }
 

@@ -92,10 +92,10 @@ TEST(SolverReachTest, FindsCardsThatCanNeverMoveAndSparesWinnablePositions)
     for (const auto& test : cases) {
         SCOPED_TRACE(test.Why);
         const GameState state = StateFromText(test.Position);
-        const klondike::solver::Capture capture = klondike::solver::CapturePosition(state);
-        ASSERT_TRUE(capture.Captured) << capture.Problem;
-        const klondike::solver::Position& start = capture.Captured->Start;
-        const klondike::solver::CardPlaces places(start, capture.Captured->Fixed);
+        const engine::Result<klondike::solver::CapturedPosition> capture = klondike::solver::CapturePosition(state);
+        ASSERT_TRUE(capture) << capture.error();
+        const klondike::solver::Position& start = capture->Start;
+        const klondike::solver::CardPlaces places(start, capture->Fixed);
         EXPECT_EQ(klondike::solver::EveryCardCanGoHome(start, places), test.Winnable);
 
         GameState replayed = state;
@@ -122,10 +122,10 @@ TEST(SolverReachTest, PositionsItGivesUpAreLostForASearchOfEveryMove)
         if (plain == testing_support::UnprunedSearch::Verdict::TooBig)
             continue;
         ++compared;
-        const klondike::solver::Capture capture = klondike::solver::CapturePosition(state);
-        ASSERT_TRUE(capture.Captured) << capture.Problem;
-        const klondike::solver::Position& start = capture.Captured->Start;
-        if (!klondike::solver::EveryCardCanGoHome(start, klondike::solver::CardPlaces(start, capture.Captured->Fixed))) {
+        const engine::Result<klondike::solver::CapturedPosition> capture = klondike::solver::CapturePosition(state);
+        ASSERT_TRUE(capture) << capture.error();
+        const klondike::solver::Position& start = capture->Start;
+        if (!klondike::solver::EveryCardCanGoHome(start, klondike::solver::CardPlaces(start, capture->Fixed))) {
             ++givenUp;
             EXPECT_TRUE(plain == testing_support::UnprunedSearch::Verdict::Lost) << "given up, yet won: " << state.ToString();
         }
