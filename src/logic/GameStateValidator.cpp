@@ -6,9 +6,10 @@
 #include "logic/GameRules.h"
 
 #include <algorithm>
-#include <array>
+#include <bit>
 #include <cmath>
-#include <utility>
+#include <cstdint>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -25,6 +26,22 @@ bool IsValidCard(Card card)
 size_t CardIndex(Card card)
 {
     return static_cast<size_t>(card.Rank) * GameRules::SuitsCount + static_cast<size_t>(card.Suit);
+}
+
+// Sets of cards as one bit per card index: the checks run before and after every command in a checking
+// build, so they look a card up in a word rather than in a table.
+using CardSet = uint64_t;
+static_assert(GameRules::CardsCount <= 64);
+constexpr CardSet AllCards = (CardSet{1} << GameRules::CardsCount) - 1;
+
+CardSet Bit(Card card)
+{
+    return CardSet{1} << CardIndex(card);
+}
+
+bool Has(CardSet set, Card card)
+{
+    return (set & Bit(card)) != 0;
 }
 
 // A card printed for a reason: its short name, or its raw values when they name no card.
@@ -53,71 +70,74 @@ std::string Name(ContainerRef ref)
     return fmt::format("(pile type {}, id {})", static_cast<int32_t>(ref.Type), ref.Id);
 }
 
-// Calls visit(ref, pile) for the 13 piles of the table.
+// Calls visit(ref, pile) for the 13 piles of the table, until it returns false.
 template <class Visit>
 void ForEachPile(const GameState& state, Visit visit)
 {
-    visit(ContainerRef(ContainerType::Hand), state.Hand);
-    visit(ContainerRef(ContainerType::Waste), state.Waste);
+    if (!visit(ContainerRef(ContainerType::Hand), state.Hand))
+        return;
+    if (!visit(ContainerRef(ContainerType::Waste), state.Waste))
+        return;
     for (int32_t id = 0; id < GameRules::SuitsCount; ++id)
-        visit(ContainerRef(ContainerType::Foundation, id), state.Foundations[static_cast<size_t>(id)]);
+        if (!visit(ContainerRef(ContainerType::Foundation, id), state.Foundations[static_cast<size_t>(id)]))
+            return;
     for (int32_t column = 0; column < GameRules::TableauCount; ++column)
-        visit(ContainerRef(ContainerType::Tableau, column), state.Tableau[static_cast<size_t>(column)]);
+        if (!visit(ContainerRef(ContainerType::Tableau, column), state.Tableau[static_cast<size_t>(column)]))
+            return;
 }
 
 engine::Result<void> CheckCardsOnceEach(const GameState& state)
 {
-    std::array<int32_t, GameRules::CardsCount> seen{};
+    CardSet seen = 0;
     engine::Result<void> check;
     ForEachPile(state, [&](ContainerRef ref, const CardPile& pile) {
         for (Card card : pile) {
-            if (!check)
-                return;
-            if (!IsValidCard(card))
+            if (!IsValidCard(card)) {
                 check = engine::Failure(fmt::format("{} holds {}, which is no card", ref.ToString(), Name(card)));
-            else if (++seen[CardIndex(card)] > 1)
+                return false;
+            }
+            if (Has(seen, card)) {
                 check = engine::Failure(fmt::format("card {} lies twice", card.ToString()));
+                return false;
+            }
+            seen |= Bit(card);
         }
+        return true;
     });
-    if (!check)
+    if (!check || seen == AllCards)
         return check;
-    for (size_t index = 0; index < seen.size(); ++index) {
-        if (seen[index] == 0) {
-            const Card card(static_cast<CardRank>(index / GameRules::SuitsCount),
-                static_cast<CardSuit>(index % GameRules::SuitsCount));
-            return engine::Failure(fmt::format("card {} is missing", card.ToString()));
-        }
-    }
-    return {};
+    const auto index = static_cast<size_t>(std::countr_zero(~seen));
+    const Card missing(static_cast<CardRank>(index / GameRules::SuitsCount),
+        static_cast<CardSuit>(index % GameRules::SuitsCount));
+    return engine::Failure(fmt::format("card {} is missing", missing.ToString()));
 }
 
-using FaceUpMask = std::array<bool, GameRules::CardsCount>;
-
-// The face-up set as one flag per card, so the checks below look a face up in constant time.
-engine::Result<void> BuildFaceUpMask(const GameState& state, FaceUpMask& open)
+// The face-up set as a CardSet, so the checks below look a face up in constant time.
+engine::Result<void> BuildFaceUpSet(const GameState& state, CardSet& open)
 {
-    open.fill(false);
+    open = 0;
     for (Card card : state.OpenCards) {
         if (!IsValidCard(card))
             return engine::Failure(fmt::format("the face-up cards hold {}, which is no card", Name(card)));
-        if (std::exchange(open[CardIndex(card)], true))
+        if (Has(open, card))
             return engine::Failure(fmt::format("card {} is face up twice", card.ToString()));
+        open |= Bit(card);
     }
     return {};
 }
 
 // Called once every pile is known to hold valid cards only.
-engine::Result<void> CheckFaces(const GameState& state, const FaceUpMask& open)
+engine::Result<void> CheckFaces(const GameState& state, CardSet open)
 {
     for (Card card : state.Hand)
-        if (open[CardIndex(card)])
+        if (Has(open, card))
             return engine::Failure(fmt::format("stock card {} is face up", card.ToString()));
     for (Card card : state.Waste)
-        if (!open[CardIndex(card)])
+        if (!Has(open, card))
             return engine::Failure(fmt::format("waste card {} is face down", card.ToString()));
     for (int32_t id = 0; id < GameRules::SuitsCount; ++id)
         for (Card card : state.Foundations[static_cast<size_t>(id)])
-            if (!open[CardIndex(card)])
+            if (!Has(open, card))
                 return engine::Failure(fmt::format("card {} on Foundation{} is face down", card.ToString(), id));
     return {};
 }
@@ -125,35 +145,35 @@ engine::Result<void> CheckFaces(const GameState& state, const FaceUpMask& open)
 engine::Result<void> CheckFoundations(const GameState& state)
 {
     for (int32_t id = 0; id < GameRules::SuitsCount; ++id) {
-        const CardPile& foundation = state.Foundations[static_cast<size_t>(id)];
         const CardSuit suit = GameContainer::FoundationIdToSuit(id);
-        for (int32_t index = 0; index < foundation.Count(); ++index) {
-            const Card expected(static_cast<CardRank>(index), suit);
-            if (foundation[index] != expected)
-                return engine::Failure(fmt::format("Foundation{} holds {} where {} belongs", id,
-                    foundation[index].ToString(), expected.ToString()));
+        int32_t rank = 0;
+        for (Card card : state.Foundations[static_cast<size_t>(id)]) {
+            const Card expected(static_cast<CardRank>(rank++), suit);
+            if (card != expected)
+                return engine::Failure(fmt::format("Foundation{} holds {} where {} belongs", id, card.ToString(),
+                    expected.ToString()));
         }
     }
     return {};
 }
 
-engine::Result<void> CheckColumns(const GameState& state, const FaceUpMask& open)
+engine::Result<void> CheckColumns(const GameState& state, CardSet open)
 {
     for (int32_t column = 0; column < GameRules::TableauCount; ++column) {
-        const CardPile& pile = state.Tableau[static_cast<size_t>(column)];
-        if (pile.Count() == 0)
+        const std::vector<Card>& cards = state.Tableau[static_cast<size_t>(column)].List;
+        if (cards.empty())
             continue;
-        const int32_t firstOpen = pile.FindIndex([&open](Card card) { return open[CardIndex(card)]; });
-        if (firstOpen < 0)
+        const auto firstOpen = std::find_if(cards.begin(), cards.end(), [open](Card card) { return Has(open, card); });
+        if (firstOpen == cards.end())
             return engine::Failure(
-                fmt::format("the top card {} of Tableau{} is face down", pile.PeekLast().ToString(), column));
-        for (int32_t index = firstOpen + 1; index < pile.Count(); ++index) {
-            if (!open[CardIndex(pile[index])])
+                fmt::format("the top card {} of Tableau{} is face down", cards.back().ToString(), column));
+        for (auto card = firstOpen + 1; card != cards.end(); ++card) {
+            if (!Has(open, *card))
                 return engine::Failure(fmt::format("card {} of Tableau{} is face down above a face-up card",
-                    pile[index].ToString(), column));
-            if (!GameRules::IsPossibleToPutInTableau(pile[index - 1], pile[index]))
-                return engine::Failure(fmt::format("card {} of Tableau{} does not fit on {}", pile[index].ToString(),
-                    column, pile[index - 1].ToString()));
+                    card->ToString(), column));
+            if (!GameRules::IsPossibleToPutInTableau(card[-1], *card))
+                return engine::Failure(fmt::format("card {} of Tableau{} does not fit on {}", card->ToString(), column,
+                    card[-1].ToString()));
         }
     }
     return {};
@@ -204,9 +224,9 @@ engine::Result<void> GameStateValidator::CheckPiles(const GameState& state)
 {
     if (engine::Result<void> cards = CheckCardsOnceEach(state); !cards)
         return cards;
-    FaceUpMask open;
-    if (engine::Result<void> mask = BuildFaceUpMask(state, open); !mask)
-        return mask;
+    CardSet open = 0;
+    if (engine::Result<void> faceUp = BuildFaceUpSet(state, open); !faceUp)
+        return faceUp;
     if (engine::Result<void> faces = CheckFaces(state, open); !faces)
         return faces;
     if (engine::Result<void> foundations = CheckFoundations(state); !foundations)
@@ -267,7 +287,7 @@ engine::Result<void> GameStateValidator::CheckInvariants(const GameState& state)
     // Undo everything, then play the history forward again by the rules from the position reached; a
     // history that describes these piles ends exactly where the state is.
     GameState deal = state;
-    GameCommandsProcess::RevertAll(deal);
+    GameCommandsProcess::RevertAllUnchecked(deal);
     if (engine::Result<void> dealt = CheckDealtPosition(deal); !dealt)
         return engine::Failure(fmt::format("undoing the history does not give a deal: {}", dealt.error()));
     GameState replay = deal;

@@ -7,7 +7,8 @@
 namespace klondike {
 
 // Whole-state checks: each fails with the first broken invariant as a readable reason. The loader
-// runs CheckInvariants on every stored round; tests run it after every command.
+// runs CheckInvariants on every stored round; GameCommandsProcess runs CheckPiles after every command in
+// a build that checks the invariants.
 struct GameStateValidator {
     // The piles and faces of a state reached by legal play: the 52 cards each in exactly one of the 13
     // piles; stock cards face down, waste and foundation cards face up; each foundation its suit from the
