@@ -53,6 +53,7 @@ TEST_F(CameraTest, WorldToScreenPutsTheOriginBottomLeft)
         {{1, 2, 3}, {660, 1200, 3}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.world));
         EXPECT_THAT(camera->WorldToScreenPoint(c.world), IsNear(c.screen, Near));
         EXPECT_THAT(camera->ScreenToWorldPoint(c.screen), IsNear(c.world, Near));
     }

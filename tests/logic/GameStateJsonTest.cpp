@@ -57,6 +57,7 @@ TEST(GameStateJsonTest, TimeIsWrittenInItsShortestFloatForm)
     };
     const Case cases[] = {{0.0f, "0"}, {12.5f, "12.5"}, {0.1f, "0.1"}, {1e-5f, "1e-05"}, {1234.567f, "1234.567"}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
         GameState state;
         state.TimeInSeconds = c.seconds;
         const std::string text = GameStateJson::ToText(state);

@@ -160,6 +160,7 @@ TEST(SolverHintServiceTest, TheListenerHearsEachSettledSolveWithItsPositionAndNe
             Status::Lost},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         std::vector<SolverHintService::Settled> heard;
         std::mutex heardLock;
         SolverHintService hints({}, [&](const SolverHintService::Settled& settled) {
@@ -167,13 +168,13 @@ TEST(SolverHintServiceTest, TheListenerHearsEachSettledSolveWithItsPositionAndNe
             heard.push_back(settled);
         });
         hints.Submit(c.position);
-        ASSERT_TRUE(hints.WaitUntilSettled(10s)) << c.name;
+        ASSERT_TRUE(hints.WaitUntilSettled(10s));
         // Waking the waiter comes after the report, so it is there now.
         std::lock_guard lock(heardLock);
-        ASSERT_EQ(heard.size(), 1u) << c.name;
-        EXPECT_EQ(heard[0].Position, klondike::PositionText(c.position)) << c.name;
-        EXPECT_EQ(heard[0].Outcome, c.outcome) << c.name;
-        EXPECT_EQ(heard[0].Next, hints.Hint(c.position)) << c.name;
-        EXPECT_EQ(heard[0].Next.has_value(), c.outcome == Status::Solved) << c.name;
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_EQ(heard[0].Position, klondike::PositionText(c.position));
+        EXPECT_EQ(heard[0].Outcome, c.outcome);
+        EXPECT_EQ(heard[0].Next, hints.Hint(c.position));
+        EXPECT_EQ(heard[0].Next.has_value(), c.outcome == Status::Solved);
     }
 }

@@ -70,10 +70,11 @@ TEST(SolverTableTest, ATableToldItsMostEntriesFillsItsLastCapacityToThreeQuarter
         {100'000, 100'000, 256 * 1024}, // 100,000 do not fit 131,072 at three quarters
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.keys << " keys in a table told " << c.mostEntries);
         solver::SolverTable table(c.mostEntries);
         for (uint32_t n = 0; n < c.keys; ++n)
             ASSERT_TRUE(table.Insert(KeyNumber(n)));
-        EXPECT_EQ(table.Capacity(), c.capacity) << c.keys << " keys in a table told " << c.mostEntries;
+        EXPECT_EQ(table.Capacity(), c.capacity);
         EXPECT_EQ(table.Size(), c.keys);
         for (uint32_t n = 0; n < c.keys; ++n)
             ASSERT_FALSE(table.Insert(KeyNumber(n))) << "key " << n << " of " << c.keys;
