@@ -8,8 +8,8 @@
 #include "engine/base/Random.h"
 #include "logic/GameCommon.h"
 #include "logic/GameRules.h"
-#include "logic/Solver.h"
 #include "logic/WinnableDeal.h"
+#include "logic/solver/Solver.h"
 #include "round/RoundSolver.h"
 
 #include <benchmark/benchmark.h>

@@ -87,6 +87,15 @@ void GameHintsGetNextMove(benchmark::State& bench)
 }
 BENCHMARK(GameHintsGetNextMove);
 
+// The check that runs before and after every command in a build that checks the invariants.
+void CheckPilesOfAPlayedTable(benchmark::State& bench)
+{
+    const GameState state = MidGameState();
+    for (auto _ : bench)
+        benchmark::DoNotOptimize(klondike::GameStateValidator::CheckPiles(state));
+}
+BENCHMARK(CheckPilesOfAPlayedTable);
+
 // The load check of a stored round: piles, then the whole history replayed by the rules.
 void CheckInvariantsOfAStoredRound(benchmark::State& bench)
 {

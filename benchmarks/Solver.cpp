@@ -5,7 +5,7 @@
 
 #include "engine/base/Random.h"
 #include "logic/GameRules.h"
-#include "logic/Solver.h"
+#include "logic/solver/Solver.h"
 
 #include <benchmark/benchmark.h>
 

@@ -127,16 +127,16 @@ struct Checker {
             Add(file, "the file is missing");
             return std::nullopt;
         }
-        ConfigFile::Result<T> result = ConfigFile::Parse<T>(*text);
-        if (!result.Record) {
-            Add(file, "does not parse: " + result.Error);
+        engine::Result<ConfigFile::Parsed<T>> result = ConfigFile::Parse<T>(*text);
+        if (!result) {
+            Add(file, "does not parse: " + result.error());
             return std::nullopt;
         }
-        for (std::string& line : result.Unread)
+        for (std::string& line : result->Unread)
             Add(file, line + " (not read)");
-        for (std::string& line : ConfigCheck::Check(*result.Record))
+        for (std::string& line : ConfigCheck::Check(result->Record))
             Add(file, std::move(line));
-        return result.Record;
+        return std::move(result->Record);
     }
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/Json.h"
+#include "engine/base/Result.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,9 +16,8 @@ namespace klondike {
 namespace ConfigFile {
 
 template <class T>
-struct Result {
-    std::optional<T> Record;         // none when the text is not a JSON object
-    std::string Error;               // why there is no record
+struct Parsed {
+    T Record;
     std::vector<std::string> Unread; // "<place>: <what>" for each value that was not taken
 };
 
@@ -27,24 +26,21 @@ struct Result {
 // defaults on purpose.
 std::vector<std::string> UnreadValues(const engine::Json& file, const engine::Json& echo);
 
+// The record of the text; a failure when the text is not a JSON object.
 template <class T>
-Result<T> Parse(std::string_view text)
+engine::Result<Parsed<T>> Parse(std::string_view text)
 {
-    Result<T> result;
-    std::optional<engine::Json> json = engine::ParseJson(text, &result.Error);
+    const engine::Result<engine::Json> json = engine::ParseJson(text);
     if (!json)
-        return result;
-    if (!json->is_object()) {
-        result.Error = "the text is not a JSON object";
-        return result;
-    }
-    T record{};
-    from_json(*json, record);
+        return engine::Failure(json.error());
+    if (!json->is_object())
+        return engine::Failure("the text is not a JSON object");
+    Parsed<T> parsed{};
+    from_json(json.value(), parsed.Record);
     engine::Json echo;
-    to_json(echo, record);
-    result.Unread = UnreadValues(*json, echo);
-    result.Record = std::move(record);
-    return result;
+    to_json(echo, parsed.Record);
+    parsed.Unread = UnreadValues(json.value(), echo);
+    return parsed;
 }
 
 } // namespace ConfigFile

@@ -51,14 +51,14 @@ const GameConfig* GameConfig::Config()
     const std::optional<std::string> text = engine::Resources::LoadText(ResourcePath);
     if (!text)
         return nullptr;
-    ConfigFile::Result<GameConfig> result = ConfigFile::Parse<GameConfig>(*text);
-    if (!result.Record) {
+    engine::Result<ConfigFile::Parsed<GameConfig>> result = ConfigFile::Parse<GameConfig>(*text);
+    if (!result) {
         if (!slot.reportedBrokenFile)
-            engine::Log::Error(fmt::format("Config {} cannot be read: {}", ResourcePath, result.Error));
+            engine::Log::Error(fmt::format("Config {} cannot be read: {}", ResourcePath, result.error()));
         slot.reportedBrokenFile = true;
         return nullptr;
     }
-    slot.cache = std::move(result.Record);
+    slot.cache = std::move(result->Record);
     return &*slot.cache;
 }
 

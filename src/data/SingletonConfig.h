@@ -41,12 +41,12 @@ public:
             ConfigLoading::ReportMissing(T::TypeName, resourcesPath, {});
             return nullptr;
         }
-        ConfigFile::Result<T> result = ConfigFile::Parse<T>(*text);
-        if (!result.Record) {
-            ConfigLoading::ReportMissing(T::TypeName, resourcesPath, result.Error);
+        engine::Result<ConfigFile::Parsed<T>> result = ConfigFile::Parse<T>(*text);
+        if (!result) {
+            ConfigLoading::ReportMissing(T::TypeName, resourcesPath, result.error());
             return nullptr;
         }
-        cache = std::move(result.Record);
+        cache = std::move(result->Record);
         return &*cache;
     }
 

@@ -25,13 +25,12 @@ std::optional<engine::Json> ReadObject(engine::SettingsStore& store, std::string
     const std::optional<std::string> text = store.GetString(key);
     if (!text)
         return std::nullopt;
-    std::string error;
-    std::optional<engine::Json> json = engine::ParseJson(*text, &error);
+    engine::Result<engine::Json> json = engine::ParseJson(*text);
     if (!json || !json->is_object()) {
-        KeepAside(store, key, *text, json ? "the text is not a JSON object" : error);
+        KeepAside(store, key, *text, json ? "the text is not a JSON object" : json.error());
         return std::nullopt;
     }
-    return json;
+    return std::move(json).value();
 }
 
 void LogUnread(std::string_view key, const std::vector<std::string>& unread)

@@ -2,6 +2,11 @@
 
 #include "logic/GameCommon.h"
 #include "logic/GameContainer.h"
+#include "logic/GameStateValidator.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
 
 namespace klondike {
 namespace {
@@ -19,16 +24,55 @@ void SetFaces(GameState& state, const Cards& cards, bool open)
     }
 }
 
+bool Perform(GameState& state, const GameCommand& command)
+{
+    switch (command.Type) {
+    case GameCommandType::MoveCard: return GameCommandsProcess::Do_Move(state, command);
+    case GameCommandType::OpenCard: return GameCommandsProcess::Do_Open(state, command);
+    case GameCommandType::ResetHand: return GameCommandsProcess::Do_ResetHand(state, command);
+    }
+    return false;
+}
+
+bool TakeBack(GameState& state, const GameCommand& command)
+{
+    switch (command.Type) {
+    case GameCommandType::MoveCard: return GameCommandsProcess::Revert_MoveCard(state, command);
+    case GameCommandType::OpenCard: return GameCommandsProcess::Revert_OpenCard(state, command);
+    case GameCommandType::ResetHand: return GameCommandsProcess::Revert_ResetHand(state, command);
+    }
+    return false;
+}
+
+using Apply = bool (*)(GameState&, const GameCommand&);
+
+// Applies the command through `apply` (Perform or TakeBack, `undo` being the other one). In a checking
+// build, a command that turns a table meeting GameStateValidator::CheckPiles into one that does not
+// throws, naming itself and the broken rule; a table that broke a rule already (the small positions of
+// the tests) is not judged. Rather than check every table twice, only the table after the command is
+// checked, and when it breaks a rule, the table before is got back by undoing the command on a copy: that
+// gives it exactly for every command the rules record. (A command made by hand that does not fit its
+// table, naming a card that is not where it says, may not undo exactly and then goes unjudged.)
+bool Checked(Apply apply, Apply undo, const char* doing, GameState& state, const GameCommand& command)
+{
+    const bool changed = apply(state, command);
+    if constexpr (KLONDIKE_CHECK_INVARIANTS) {
+        if (const engine::Result<void> piles = GameStateValidator::CheckPiles(state); !piles) {
+            GameState before = state;
+            undo(before, command);
+            if (GameStateValidator::CheckPiles(before))
+                throw std::logic_error(fmt::format("{} command {} breaks the rules: {}", doing, command.ToString(),
+                    piles.error()));
+        }
+    }
+    return changed;
+}
+
 } // namespace
 
 bool GameCommandsProcess::Do(GameState& state, const GameCommand& command)
 {
-    switch (command.Type) {
-    case GameCommandType::MoveCard: return Do_Move(state, command);
-    case GameCommandType::OpenCard: return Do_Open(state, command);
-    case GameCommandType::ResetHand: return Do_ResetHand(state, command);
-    }
-    return false;
+    return Checked(Perform, TakeBack, "performing", state, command);
 }
 
 bool GameCommandsProcess::DoAndSave(GameState& state, const GameCommand& command)
@@ -40,12 +84,7 @@ bool GameCommandsProcess::DoAndSave(GameState& state, const GameCommand& command
 
 bool GameCommandsProcess::Revert(GameState& state, const GameCommand& command)
 {
-    switch (command.Type) {
-    case GameCommandType::MoveCard: return Revert_MoveCard(state, command);
-    case GameCommandType::OpenCard: return Revert_OpenCard(state, command);
-    case GameCommandType::ResetHand: return Revert_ResetHand(state, command);
-    }
-    return false;
+    return Checked(TakeBack, Perform, "reverting", state, command);
 }
 
 bool GameCommandsProcess::RevertLast(GameState& state)
@@ -66,6 +105,18 @@ bool GameCommandsProcess::RevertAll(GameState& state)
         Revert(state, *it);
     state.Commands.clear();
     return true;
+}
+
+void GameCommandsProcess::RevertAllUnchecked(GameState& state)
+{
+    for (auto it = state.Commands.rbegin(); it != state.Commands.rend(); ++it)
+        TakeBack(state, *it);
+    state.Commands.clear();
+}
+
+bool GameCommandsProcess::ChecksInvariants()
+{
+    return KLONDIKE_CHECK_INVARIANTS;
 }
 
 bool GameCommandsProcess::Do_Move(GameState& state, const GameCommand& command)

@@ -42,13 +42,12 @@ std::optional<GameState> GameSaves::Load()
     const std::optional<std::string> text = store.GetString(Key);
     if (!text)
         return std::nullopt;
-    std::string error;
-    std::optional<GameState> state = GameStateJson::FromText(*text, &error);
+    engine::Result<GameState> state = GameStateJson::FromText(*text);
     if (!state)
-        return Discard(store, *text, error);
-    if (auto problem = GameStateValidator::CheckInvariants(*state))
-        return Discard(store, *text, *problem);
-    return state;
+        return Discard(store, *text, state.error());
+    if (const engine::Result<void> invariants = GameStateValidator::CheckInvariants(state.value()); !invariants)
+        return Discard(store, *text, invariants.error());
+    return std::move(state).value();
 }
 
 std::optional<GameState> GameSaves::Resume()

@@ -227,31 +227,23 @@ std::string GameStateJson::ToText(const GameState& state)
     return engine::DumpCompact(ToJson(state));
 }
 
-std::optional<GameState> GameStateJson::FromJson(const engine::Json& json, std::string* error)
+engine::Result<GameState> GameStateJson::FromJson(const engine::Json& json)
 {
     try {
         return ReadState(json);
     } catch (const BadField& bad) {
-        if (error)
-            *error = bad.what();
-        return std::nullopt;
+        return engine::Failure(bad.what());
     } catch (const nlohmann::json::exception& bad) { // not expected: every value is type-checked first
-        if (error)
-            *error = bad.what();
-        return std::nullopt;
+        return engine::Failure(bad.what());
     }
 }
 
-std::optional<GameState> GameStateJson::FromText(std::string_view text, std::string* error)
+engine::Result<GameState> GameStateJson::FromText(std::string_view text)
 {
-    std::string parseError;
-    const std::optional<engine::Json> json = engine::ParseJson(text, &parseError);
-    if (!json) {
-        if (error)
-            *error = "not JSON: " + parseError;
-        return std::nullopt;
-    }
-    return FromJson(*json, error);
+    const engine::Result<engine::Json> json = engine::ParseJson(text);
+    if (!json)
+        return engine::Failure("not JSON: " + json.error());
+    return FromJson(json.value());
 }
 
 } // namespace klondike

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/base/Json.h"
+#include "engine/base/Result.h"
 #include "logic/GameState.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,10 +19,10 @@ struct GameStateJson {
 
     // Reads the stored form back. A missing key keeps the field's default; a value of the wrong JSON type,
     // an enumeration value outside its members, a wrong number of foundations or columns, or a time
-    // outside the float range gives none with the reason in *error. Whether the piles make sense is the
+    // outside the float range gives a failure with the reason. Whether the piles make sense is the
     // business of GameStateValidator.
-    static std::optional<GameState> FromJson(const engine::Json& json, std::string* error = nullptr);
-    static std::optional<GameState> FromText(std::string_view text, std::string* error = nullptr);
+    static engine::Result<GameState> FromJson(const engine::Json& json);
+    static engine::Result<GameState> FromText(std::string_view text);
 };
 
 } // namespace klondike

@@ -6,9 +6,10 @@
 #include "logic/GameRules.h"
 
 #include <algorithm>
-#include <array>
+#include <bit>
 #include <cmath>
-#include <utility>
+#include <cstdint>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -25,6 +26,22 @@ bool IsValidCard(Card card)
 size_t CardIndex(Card card)
 {
     return static_cast<size_t>(card.Rank) * GameRules::SuitsCount + static_cast<size_t>(card.Suit);
+}
+
+// Sets of cards as one bit per card index: the checks run before and after every command in a checking
+// build, so they look a card up in a word rather than in a table.
+using CardSet = uint64_t;
+static_assert(GameRules::CardsCount <= 64);
+constexpr CardSet AllCards = (CardSet{1} << GameRules::CardsCount) - 1;
+
+CardSet Bit(Card card)
+{
+    return CardSet{1} << CardIndex(card);
+}
+
+bool Has(CardSet set, Card card)
+{
+    return (set & Bit(card)) != 0;
 }
 
 // A card printed for a reason: its short name, or its raw values when they name no card.
@@ -53,109 +70,113 @@ std::string Name(ContainerRef ref)
     return fmt::format("(pile type {}, id {})", static_cast<int32_t>(ref.Type), ref.Id);
 }
 
-// Calls visit(ref, pile) for the 13 piles of the table.
+// Calls visit(ref, pile) for the 13 piles of the table, until it returns false.
 template <class Visit>
 void ForEachPile(const GameState& state, Visit visit)
 {
-    visit(ContainerRef(ContainerType::Hand), state.Hand);
-    visit(ContainerRef(ContainerType::Waste), state.Waste);
+    if (!visit(ContainerRef(ContainerType::Hand), state.Hand))
+        return;
+    if (!visit(ContainerRef(ContainerType::Waste), state.Waste))
+        return;
     for (int32_t id = 0; id < GameRules::SuitsCount; ++id)
-        visit(ContainerRef(ContainerType::Foundation, id), state.Foundations[static_cast<size_t>(id)]);
+        if (!visit(ContainerRef(ContainerType::Foundation, id), state.Foundations[static_cast<size_t>(id)]))
+            return;
     for (int32_t column = 0; column < GameRules::TableauCount; ++column)
-        visit(ContainerRef(ContainerType::Tableau, column), state.Tableau[static_cast<size_t>(column)]);
+        if (!visit(ContainerRef(ContainerType::Tableau, column), state.Tableau[static_cast<size_t>(column)]))
+            return;
 }
 
-std::optional<std::string> CheckCardsOnceEach(const GameState& state)
+engine::Result<void> CheckCardsOnceEach(const GameState& state)
 {
-    std::array<int32_t, GameRules::CardsCount> seen{};
-    std::optional<std::string> problem;
+    CardSet seen = 0;
+    engine::Result<void> check;
     ForEachPile(state, [&](ContainerRef ref, const CardPile& pile) {
         for (Card card : pile) {
-            if (problem)
-                return;
-            if (!IsValidCard(card))
-                problem = fmt::format("{} holds {}, which is no card", ref.ToString(), Name(card));
-            else if (++seen[CardIndex(card)] > 1)
-                problem = fmt::format("card {} lies twice", card.ToString());
+            if (!IsValidCard(card)) {
+                check = engine::Failure(fmt::format("{} holds {}, which is no card", ref.ToString(), Name(card)));
+                return false;
+            }
+            if (Has(seen, card)) {
+                check = engine::Failure(fmt::format("card {} lies twice", card.ToString()));
+                return false;
+            }
+            seen |= Bit(card);
         }
+        return true;
     });
-    if (problem)
-        return problem;
-    for (size_t index = 0; index < seen.size(); ++index) {
-        if (seen[index] == 0) {
-            const Card card(static_cast<CardRank>(index / GameRules::SuitsCount),
-                static_cast<CardSuit>(index % GameRules::SuitsCount));
-            return fmt::format("card {} is missing", card.ToString());
-        }
-    }
-    return std::nullopt;
+    if (!check || seen == AllCards)
+        return check;
+    const auto index = static_cast<size_t>(std::countr_zero(~seen));
+    const Card missing(static_cast<CardRank>(index / GameRules::SuitsCount),
+        static_cast<CardSuit>(index % GameRules::SuitsCount));
+    return engine::Failure(fmt::format("card {} is missing", missing.ToString()));
 }
 
-using FaceUpMask = std::array<bool, GameRules::CardsCount>;
-
-// The face-up set as one flag per card, so the checks below look a face up in constant time.
-std::optional<std::string> BuildFaceUpMask(const GameState& state, FaceUpMask& open)
+// The face-up set as a CardSet, so the checks below look a face up in constant time.
+engine::Result<void> BuildFaceUpSet(const GameState& state, CardSet& open)
 {
-    open.fill(false);
+    open = 0;
     for (Card card : state.OpenCards) {
         if (!IsValidCard(card))
-            return fmt::format("the face-up cards hold {}, which is no card", Name(card));
-        if (std::exchange(open[CardIndex(card)], true))
-            return fmt::format("card {} is face up twice", card.ToString());
+            return engine::Failure(fmt::format("the face-up cards hold {}, which is no card", Name(card)));
+        if (Has(open, card))
+            return engine::Failure(fmt::format("card {} is face up twice", card.ToString()));
+        open |= Bit(card);
     }
-    return std::nullopt;
+    return {};
 }
 
 // Called once every pile is known to hold valid cards only.
-std::optional<std::string> CheckFaces(const GameState& state, const FaceUpMask& open)
+engine::Result<void> CheckFaces(const GameState& state, CardSet open)
 {
     for (Card card : state.Hand)
-        if (open[CardIndex(card)])
-            return fmt::format("stock card {} is face up", card.ToString());
+        if (Has(open, card))
+            return engine::Failure(fmt::format("stock card {} is face up", card.ToString()));
     for (Card card : state.Waste)
-        if (!open[CardIndex(card)])
-            return fmt::format("waste card {} is face down", card.ToString());
+        if (!Has(open, card))
+            return engine::Failure(fmt::format("waste card {} is face down", card.ToString()));
     for (int32_t id = 0; id < GameRules::SuitsCount; ++id)
         for (Card card : state.Foundations[static_cast<size_t>(id)])
-            if (!open[CardIndex(card)])
-                return fmt::format("card {} on Foundation{} is face down", card.ToString(), id);
-    return std::nullopt;
+            if (!Has(open, card))
+                return engine::Failure(fmt::format("card {} on Foundation{} is face down", card.ToString(), id));
+    return {};
 }
 
-std::optional<std::string> CheckFoundations(const GameState& state)
+engine::Result<void> CheckFoundations(const GameState& state)
 {
     for (int32_t id = 0; id < GameRules::SuitsCount; ++id) {
-        const CardPile& foundation = state.Foundations[static_cast<size_t>(id)];
         const CardSuit suit = GameContainer::FoundationIdToSuit(id);
-        for (int32_t index = 0; index < foundation.Count(); ++index) {
-            const Card expected(static_cast<CardRank>(index), suit);
-            if (foundation[index] != expected)
-                return fmt::format("Foundation{} holds {} where {} belongs", id, foundation[index].ToString(),
-                    expected.ToString());
+        int32_t rank = 0;
+        for (Card card : state.Foundations[static_cast<size_t>(id)]) {
+            const Card expected(static_cast<CardRank>(rank++), suit);
+            if (card != expected)
+                return engine::Failure(fmt::format("Foundation{} holds {} where {} belongs", id, card.ToString(),
+                    expected.ToString()));
         }
     }
-    return std::nullopt;
+    return {};
 }
 
-std::optional<std::string> CheckColumns(const GameState& state, const FaceUpMask& open)
+engine::Result<void> CheckColumns(const GameState& state, CardSet open)
 {
     for (int32_t column = 0; column < GameRules::TableauCount; ++column) {
-        const CardPile& pile = state.Tableau[static_cast<size_t>(column)];
-        if (pile.Count() == 0)
+        const std::vector<Card>& cards = state.Tableau[static_cast<size_t>(column)].List;
+        if (cards.empty())
             continue;
-        const int32_t firstOpen = pile.FindIndex([&open](Card card) { return open[CardIndex(card)]; });
-        if (firstOpen < 0)
-            return fmt::format("the top card {} of Tableau{} is face down", pile.PeekLast().ToString(), column);
-        for (int32_t index = firstOpen + 1; index < pile.Count(); ++index) {
-            if (!open[CardIndex(pile[index])])
-                return fmt::format("card {} of Tableau{} is face down above a face-up card", pile[index].ToString(),
-                    column);
-            if (!GameRules::IsPossibleToPutInTableau(pile[index - 1], pile[index]))
-                return fmt::format("card {} of Tableau{} does not fit on {}", pile[index].ToString(), column,
-                    pile[index - 1].ToString());
+        const auto firstOpen = std::find_if(cards.begin(), cards.end(), [open](Card card) { return Has(open, card); });
+        if (firstOpen == cards.end())
+            return engine::Failure(
+                fmt::format("the top card {} of Tableau{} is face down", cards.back().ToString(), column));
+        for (auto card = firstOpen + 1; card != cards.end(); ++card) {
+            if (!Has(open, *card))
+                return engine::Failure(fmt::format("card {} of Tableau{} is face down above a face-up card",
+                    card->ToString(), column));
+            if (!GameRules::IsPossibleToPutInTableau(card[-1], *card))
+                return engine::Failure(fmt::format("card {} of Tableau{} does not fit on {}", card->ToString(), column,
+                    card[-1].ToString()));
         }
     }
-    return std::nullopt;
+    return {};
 }
 
 bool SameFaceUpSet(const CardPile& a, const CardPile& b)
@@ -172,17 +193,17 @@ bool SamePiles(const GameState& a, const GameState& b)
 
 // Replays one recorded command on `state` through the rules, as the player's action that would have
 // recorded it; a reason when the rules would not have recorded exactly this command.
-std::optional<std::string> ReplayByTheRules(GameState& state, const GameCommand& command)
+engine::Result<void> ReplayByTheRules(GameState& state, const GameCommand& command)
 {
     const size_t recordedBefore = state.Commands.size();
     switch (command.Type) {
     case GameCommandType::MoveCard: {
         const ContainerRef from = GameContainer::FindContainerRefFor(state, command.Card);
         if (from != command.From)
-            return fmt::format("{} lies on {}", command.Card.ToString(), from.ToString());
+            return engine::Failure(fmt::format("{} lies on {}", command.Card.ToString(), from.ToString()));
         const std::vector<ContainerRef> destinations = GameRules::GetPossibleDestinations(state, command.Card);
         if (std::find(destinations.begin(), destinations.end(), command.To) == destinations.end())
-            return fmt::format("{} may not go to {}", command.Card.ToString(), command.To.ToString());
+            return engine::Failure(fmt::format("{} may not go to {}", command.Card.ToString(), command.To.ToString()));
         GameRules::MoveCard(state, command.Card, command.To);
         break;
     }
@@ -190,95 +211,98 @@ std::optional<std::string> ReplayByTheRules(GameState& state, const GameCommand&
         GameRules::ResetHand(state);
         break;
     case GameCommandType::OpenCard:
-        return std::string("the rules never record a lone card turn");
+        return engine::Failure("the rules never record a lone card turn");
     }
     if (state.Commands.size() != recordedBefore + 1 || state.Commands.back() != command)
-        return std::string("the rules record this step differently");
-    return std::nullopt;
+        return engine::Failure("the rules record this step differently");
+    return {};
 }
 
 } // namespace
 
-std::optional<std::string> GameStateValidator::CheckPiles(const GameState& state)
+engine::Result<void> GameStateValidator::CheckPiles(const GameState& state)
 {
-    if (auto problem = CheckCardsOnceEach(state))
-        return problem;
-    FaceUpMask open;
-    if (auto problem = BuildFaceUpMask(state, open))
-        return problem;
-    if (auto problem = CheckFaces(state, open))
-        return problem;
-    if (auto problem = CheckFoundations(state))
-        return problem;
+    if (engine::Result<void> cards = CheckCardsOnceEach(state); !cards)
+        return cards;
+    CardSet open = 0;
+    if (engine::Result<void> faceUp = BuildFaceUpSet(state, open); !faceUp)
+        return faceUp;
+    if (engine::Result<void> faces = CheckFaces(state, open); !faces)
+        return faces;
+    if (engine::Result<void> foundations = CheckFoundations(state); !foundations)
+        return foundations;
     return CheckColumns(state, open);
 }
 
-std::optional<std::string> GameStateValidator::CheckDealtPosition(const GameState& state)
+engine::Result<void> GameStateValidator::CheckDealtPosition(const GameState& state)
 {
-    if (auto problem = CheckPiles(state))
-        return problem;
+    if (engine::Result<void> piles = CheckPiles(state); !piles)
+        return piles;
     for (int32_t id = 0; id < GameRules::SuitsCount; ++id)
         if (state.Foundations[static_cast<size_t>(id)].Count() > 0)
-            return fmt::format("Foundation{} is not empty", id);
+            return engine::Failure(fmt::format("Foundation{} is not empty", id));
     if (state.Waste.Count() > 0)
-        return std::string("the waste is not empty");
+        return engine::Failure("the waste is not empty");
     if (state.Hand.Count() != GameRules::HandSize)
-        return fmt::format("the stock holds {} cards, not {}", state.Hand.Count(), GameRules::HandSize);
+        return engine::Failure(
+            fmt::format("the stock holds {} cards, not {}", state.Hand.Count(), GameRules::HandSize));
     for (int32_t column = 0; column < GameRules::TableauCount; ++column) {
         const CardPile& pile = state.Tableau[static_cast<size_t>(column)];
         if (pile.Count() != column + 1)
-            return fmt::format("Tableau{} holds {} cards, not {}", column, pile.Count(), column + 1);
+            return engine::Failure(fmt::format("Tableau{} holds {} cards, not {}", column, pile.Count(), column + 1));
         if (GameCommon::GetFirstOpen(state, pile) != column)
-            return fmt::format("Tableau{} shows more than its top card", column);
+            return engine::Failure(fmt::format("Tableau{} shows more than its top card", column));
     }
-    return std::nullopt;
+    return {};
 }
 
-std::optional<std::string> GameStateValidator::CheckCommandShape(const GameCommand& command)
+engine::Result<void> GameStateValidator::CheckCommandShape(const GameCommand& command)
 {
     const auto type = static_cast<int32_t>(command.Type);
     if (type < 0 || type > static_cast<int32_t>(GameCommandType::ResetHand))
-        return fmt::format("unknown command type {}", type);
+        return engine::Failure(fmt::format("unknown command type {}", type));
     const auto openAction = static_cast<int32_t>(command.OpenAction);
     if (openAction < 0 || openAction > static_cast<int32_t>(GameCommand::CardOpenAction::Close))
-        return fmt::format("unknown open action {}", openAction);
+        return engine::Failure(fmt::format("unknown open action {}", openAction));
     if (!IsValidRef(command.From))
-        return fmt::format("{} is no pile", Name(command.From));
+        return engine::Failure(fmt::format("{} is no pile", Name(command.From)));
     if (!IsValidRef(command.To))
-        return fmt::format("{} is no pile", Name(command.To));
+        return engine::Failure(fmt::format("{} is no pile", Name(command.To)));
     if (!IsValidCard(command.Card))
-        return fmt::format("{} is no card", Name(command.Card));
-    return std::nullopt;
+        return engine::Failure(fmt::format("{} is no card", Name(command.Card)));
+    return {};
 }
 
-std::optional<std::string> GameStateValidator::CheckInvariants(const GameState& state)
+engine::Result<void> GameStateValidator::CheckInvariants(const GameState& state)
 {
-    if (auto problem = CheckPiles(state))
-        return problem;
+    if (engine::Result<void> piles = CheckPiles(state); !piles)
+        return piles;
     if (!std::isfinite(state.TimeInSeconds) || state.TimeInSeconds < 0)
-        return fmt::format("the playing time {} is not a number of seconds", state.TimeInSeconds);
+        return engine::Failure(fmt::format("the playing time {} is not a number of seconds", state.TimeInSeconds));
 
     for (size_t i = 0; i < state.Commands.size(); ++i)
-        if (auto problem = CheckCommandShape(state.Commands[i]))
-            return fmt::format("command {}: {}", i + 1, *problem);
+        if (engine::Result<void> shape = CheckCommandShape(state.Commands[i]); !shape)
+            return engine::Failure(fmt::format("command {}: {}", i + 1, shape.error()));
 
     // Undo everything, then play the history forward again by the rules from the position reached; a
     // history that describes these piles ends exactly where the state is.
     GameState deal = state;
-    GameCommandsProcess::RevertAll(deal);
-    if (auto problem = CheckDealtPosition(deal))
-        return fmt::format("undoing the history does not give a deal: {}", *problem);
+    GameCommandsProcess::RevertAllUnchecked(deal);
+    if (engine::Result<void> dealt = CheckDealtPosition(deal); !dealt)
+        return engine::Failure(fmt::format("undoing the history does not give a deal: {}", dealt.error()));
     GameState replay = deal;
     for (size_t i = 0; i < state.Commands.size(); ++i) {
         const GameCommand& command = state.Commands[i];
-        if (auto problem = ReplayByTheRules(replay, command))
-            return fmt::format("command {} ({}) is no legal step: {}", i + 1, command.ToString(), *problem);
-        if (auto problem = CheckPiles(replay))
-            return fmt::format("command {} ({}) breaks the rules: {}", i + 1, command.ToString(), *problem);
+        if (engine::Result<void> step = ReplayByTheRules(replay, command); !step)
+            return engine::Failure(
+                fmt::format("command {} ({}) is no legal step: {}", i + 1, command.ToString(), step.error()));
+        if (engine::Result<void> piles = CheckPiles(replay); !piles)
+            return engine::Failure(
+                fmt::format("command {} ({}) breaks the rules: {}", i + 1, command.ToString(), piles.error()));
     }
     if (!SamePiles(replay, state))
-        return std::string("the history does not lead to these piles");
-    return std::nullopt;
+        return engine::Failure("the history does not lead to these piles");
+    return {};
 }
 
 } // namespace klondike

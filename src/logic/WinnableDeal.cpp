@@ -38,6 +38,4 @@ WinnableDealResult WinnableDeal::Make(const WinnableDealOptions& options, std::s
     return result;
 }
 
-GameState WinnableDeal::NewProvenWinnable() { return Make().Deal; }
-
 } // namespace klondike

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "logic/GameState.h"
-#include "logic/Solver.h"
-#include "logic/SolverMove.h"
+#include "logic/solver/Solver.h"
+#include "logic/solver/SolverMove.h"
 
 #include <cstdint>
 #include <stop_token>
@@ -36,9 +36,6 @@ struct WinnableDeal {
     // lost is returned unproven (the last deal at all when every one was proven lost), and the miss is
     // logged as an error. A stop request ends the loop the same way, without the log line.
     static WinnableDealResult Make(const WinnableDealOptions& options = {}, std::stop_token stop = {});
-
-    // Make()'s deal.
-    static GameState NewProvenWinnable();
 };
 
 } // namespace klondike

@@ -95,7 +95,6 @@ public:
     bool HasRound() const { return hasRound; }
 
     void DebugFinishGame();
-    void DebugMoveCards() { MoveCardViews(); }
 
     // Sends every card view to the place of its card in State.
     void MoveCardViews();

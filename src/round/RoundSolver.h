@@ -4,8 +4,8 @@
 #include "logic/DealPreparer.h"
 #include "logic/GameCardMove.h"
 #include "logic/GameState.h"
-#include "logic/SolverHintService.h"
-#include "logic/SolverMove.h"
+#include "logic/solver/SolverHintService.h"
+#include "logic/solver/SolverMove.h"
 #include "round/RoundSources.h"
 
 #include "engine/core/Event.h"

@@ -1,36 +1,22 @@
 #include "themes/AssetCacheNew.h"
 
 #include "logic/CardHelper.h"
+#include "themes/AssetCardBack.h"
+#include "themes/AssetCardFaces.h"
+#include "themes/AssetCardIcons.h"
+#include "themes/CardArt.h"
 
 #include "engine/base/Log.h"
-#include "engine/core/Resources.h"
 #include "engine/render/TexturePacker.h"
+
+#include <unordered_map>
 
 #include <fmt/format.h>
 
 namespace klondike {
 namespace {
 
-// The "CardFaces/<face>/<short name>" path of one face picture.
-std::string FacePath(const std::string& faceName, Card card)
-{
-    return "CardFaces/" + faceName + "/" + CardHelper::ToShortName(card);
-}
-
-std::string BackPath(const std::string& backName)
-{
-    return "CardBacks/" + backName;
-}
-
 constexpr const char* BlobPath = "CardBlob";
-
-std::shared_ptr<engine::Texture> LoadArt(const std::string& path)
-{
-    std::shared_ptr<engine::Texture> texture = engine::Resources::Load<engine::Texture>(path);
-    if (!texture)
-        engine::Log::Error(fmt::format("Card art '{}' is missing; its card shows no picture", path));
-    return texture;
-}
 
 struct CacheState {
     engine::Vec2 pivot{0.5f, 0.5f};
@@ -51,68 +37,6 @@ CacheState& Cache()
 }
 
 } // namespace
-
-// ---- Holders ------------------------------------------------------------------------------------------
-
-bool AssetCardFaces::Load(const std::string& name)
-{
-    if (cardFaceName == name)
-        return false;
-    Release();
-    cardFaceName = name;
-    LoadTextures();
-    return true;
-}
-
-bool AssetCardFaces::Reload()
-{
-    if (!cardFaceName || !Textures.empty())
-        return false;
-    LoadTextures();
-    return true;
-}
-
-void AssetCardFaces::LoadTextures()
-{
-    for (CardSuit suit : CardHelper::AllSuits())
-        for (CardRank rank : CardHelper::AllRanks())
-            Textures.push_back(LoadArt(FacePath(*cardFaceName, Card(rank, suit))));
-}
-
-void AssetCardFaces::Release()
-{
-    Textures.clear();
-    engine::Resources::UnloadUnusedAssets();
-}
-
-bool AssetCardBack::Load(const std::string& name)
-{
-    if (cardBackName == name)
-        return false;
-    Release();
-    cardBackName = name;
-    Texture = LoadArt(BackPath(name));
-    loaded = true;
-    return true;
-}
-
-bool AssetCardBack::Reload()
-{
-    if (!cardBackName || loaded)
-        return false;
-    Texture = LoadArt(BackPath(*cardBackName));
-    loaded = true;
-    return true;
-}
-
-void AssetCardBack::Release()
-{
-    Texture.reset();
-    loaded = false;
-    engine::Resources::UnloadUnusedAssets();
-}
-
-// ---- Cache --------------------------------------------------------------------------------------------
 
 void AssetCacheNew::Load(const std::string& cardBackName, const std::string& cardFaceName)
 {
@@ -135,7 +59,7 @@ bool AssetCacheNew::LoadBlob()
     CacheState& cache = Cache();
     if (cache.blob)
         return false;
-    cache.blob = LoadArt(BlobPath);
+    cache.blob = LoadCardArt(BlobPath);
     return cache.blob != nullptr;
 }
 
@@ -204,18 +128,12 @@ std::shared_ptr<engine::Sprite> AssetCacheNew::GetBlobSprite()
 
 std::shared_ptr<engine::Sprite> AssetCacheNew::GetCardBackIcon(const std::string& name)
 {
-    auto& icons = Cache().icons.backIcons;
-    if (const auto found = icons.find(name); found != icons.end())
-        return found->second;
-    return icons[name] = engine::Resources::Load<engine::Sprite>(BackPath(name));
+    return Cache().icons.BackIcon(name);
 }
 
 std::shared_ptr<engine::Sprite> AssetCacheNew::GetCardFaceIcon(const std::string& name)
 {
-    auto& icons = Cache().icons.faceIcons;
-    if (const auto found = icons.find(name); found != icons.end())
-        return found->second;
-    return icons[name] = engine::Resources::Load<engine::Sprite>(FacePath(name, Card(CardRank::King, CardSuit::Hearts)));
+    return Cache().icons.FaceIcon(name);
 }
 
 std::shared_ptr<engine::Texture> AssetCacheNew::Atlas()

@@ -7,51 +7,9 @@
 #include "engine/render/Texture.h"
 
 #include <memory>
-#include <optional>
 #include <string>
-#include <unordered_map>
-#include <vector>
 
 namespace klondike {
-
-// The face textures of the current card-face theme, "CardFaces/<name>/<short name>": hearts, diamonds,
-// spades, clubs, each from Ace to King. A picture that is missing stays an empty entry.
-class AssetCardFaces {
-public:
-    std::vector<std::shared_ptr<engine::Texture>> Textures;
-
-    // Makes the theme current and loads it, unless it is current already; true when it loaded.
-    bool Load(const std::string& name);
-    // Loads the current theme's textures again if they were dropped; true when it loaded.
-    bool Reload();
-    // Drops the textures (the theme stays current) and lets the resources unload what nothing holds.
-    void Release();
-
-private:
-    void LoadTextures();
-
-    std::optional<std::string> cardFaceName;
-};
-
-// The texture of the current card back, "CardBacks/<name>".
-class AssetCardBack {
-public:
-    std::shared_ptr<engine::Texture> Texture;
-
-    bool Load(const std::string& name);
-    bool Reload();
-    void Release();
-
-private:
-    std::optional<std::string> cardBackName;
-    bool loaded = false;
-};
-
-// The shop's pictures of card themes, kept for the process once asked for (a missing one as nullptr).
-struct AssetCardIcons {
-    std::unordered_map<std::string, std::shared_ptr<engine::Sprite>> backIcons;
-    std::unordered_map<std::string, std::shared_ptr<engine::Sprite>> faceIcons;
-};
 
 // The card art of the current themes, packed at run time into one atlas: the 52 faces, the back and the
 // blob (the soft shadow under every card), each cut out again as a sprite with its pivot at the centre

@@ -104,13 +104,12 @@ bool Localization::LoadData(const std::string& langTag, Table& data)
 std::vector<std::string> Localization::ReadTable(std::string_view text, Table& data)
 {
     std::vector<std::string> faults;
-    std::string error;
-    const std::optional<engine::Json> json = engine::ParseJson(text, &error);
+    const engine::Result<engine::Json> json = engine::ParseJson(text);
     if (!json) {
-        faults.push_back("not JSON: " + error);
+        faults.push_back("not JSON: " + json.error());
         return faults;
     }
-    const engine::Json* entries = json->is_object() && json->contains("Tags") ? &(*json)["Tags"] : nullptr;
+    const engine::Json* entries = json->is_object() && json->contains("Tags") ? &json.value()["Tags"] : nullptr;
     if (!entries || !entries->is_array()) {
         faults.emplace_back("no \"Tags\" list");
         return faults;

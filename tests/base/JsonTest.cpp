@@ -86,9 +86,9 @@ TEST(JsonTest, TextThatIsNotAnObjectGivesNoRecord)
 {
     for (const char* text : {"", "{", "[1]", "12", "garbage", R"({"Stats":{"Share":1e400}})"}) {
         SCOPED_TRACE(text);
-        std::string error;
-        EXPECT_FALSE(engine::RecordFromText<sample::Outer>(text, &error).has_value());
-        EXPECT_FALSE(error.empty());
+        const engine::Result<sample::Outer> record = engine::RecordFromText<sample::Outer>(text);
+        EXPECT_FALSE(record.ok());
+        EXPECT_FALSE(record.error().empty());
     }
 }
 

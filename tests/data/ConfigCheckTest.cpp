@@ -54,9 +54,9 @@ void WriteText(const fs::path& file, const std::string& text)
 GameConfig ShippedGameConfig()
 {
     const auto result = klondike::ConfigFile::Parse<GameConfig>(ReadText(Shipped / "GameConfig.json"));
-    if (!result.Record)
-        throw std::runtime_error("GameConfig.json: " + result.Error);
-    return *result.Record;
+    if (!result)
+        throw std::runtime_error("GameConfig.json: " + result.error());
+    return result->Record;
 }
 
 // A sound catalogue to break one way at a time.
@@ -140,12 +140,12 @@ TEST(ConfigCheckTest, ShippedPricesLetARegularPlayerBuySomethingEveryFewDays)
     const GameConfig config = ShippedGameConfig();
     const auto bonus = klondike::ConfigFile::Parse<klondike::DailyBonusConfig>(
         ReadText(Shipped / "Configs/DailyBonusConfig.json"));
-    ASSERT_TRUE(bonus.Record);
-    ASSERT_EQ(bonus.Record->Days.size(), 7u) << "a week-long bonus cycle";
+    ASSERT_TRUE(bonus);
+    ASSERT_EQ(bonus->Record.Days.size(), 7u) << "a week-long bonus cycle";
     double bonusPerDay = 0;
-    for (const auto& day : bonus.Record->Days)
+    for (const auto& day : bonus->Record.Days)
         bonusPerDay += day.Items.at(0).Count;
-    bonusPerDay /= static_cast<double>(bonus.Record->Days.size());
+    bonusPerDay /= static_cast<double>(bonus->Record.Days.size());
 
     // Three wins a day, at the smaller of the two rewards, plus the bonus.
     const double perDay = 3.0 * std::min(config.CoinsForFinishWinning, config.CoinsForFinishRandom) + bonusPerDay;

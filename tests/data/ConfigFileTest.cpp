@@ -32,10 +32,10 @@ using sample::Settings;
 TEST(ConfigFileTest, SoundFileLeavesNothingUnread)
 {
     const auto result = Parse<Settings>(R"({"Range": 0.1, "Reward": 3.0, "Entries": [{"Name": "a", "Price": 5}]})");
-    ASSERT_TRUE(result.Record);
-    EXPECT_FLOAT_EQ(result.Record->Range, 0.1f);
-    EXPECT_EQ(result.Record->Reward, 3);
-    EXPECT_TRUE(result.Unread.empty()) << ::testing::PrintToString(result.Unread);
+    ASSERT_TRUE(result);
+    EXPECT_FLOAT_EQ(result->Record.Range, 0.1f);
+    EXPECT_EQ(result->Record.Reward, 3);
+    EXPECT_TRUE(result->Unread.empty()) << ::testing::PrintToString(result->Unread);
 }
 
 TEST(ConfigFileTest, NamesEveryValueThatDidNotReachTheRecord)
@@ -60,9 +60,9 @@ TEST(ConfigFileTest, NamesEveryValueThatDidNotReachTheRecord)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const auto result = Parse<Settings>(c.text);
-        ASSERT_TRUE(result.Record);
-        ASSERT_EQ(result.Unread.size(), 1u) << ::testing::PrintToString(result.Unread);
-        EXPECT_TRUE(result.Unread[0].starts_with(c.place)) << result.Unread[0];
+        ASSERT_TRUE(result);
+        ASSERT_EQ(result->Unread.size(), 1u) << ::testing::PrintToString(result->Unread);
+        EXPECT_TRUE(result->Unread[0].starts_with(c.place)) << result->Unread[0];
     }
 }
 
@@ -71,7 +71,7 @@ TEST(ConfigFileTest, TextThatIsNotAnObjectHasNoRecord)
     for (const char* text : {"", "{", "[]", "42"}) {
         SCOPED_TRACE(text);
         const auto result = Parse<Settings>(text);
-        EXPECT_FALSE(result.Record);
-        EXPECT_FALSE(result.Error.empty());
+        EXPECT_FALSE(result);
+        EXPECT_FALSE(result.error().empty());
     }
 }

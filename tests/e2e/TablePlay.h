@@ -11,7 +11,7 @@
 #include "logic/GameRules.h"
 #include "logic/GameState.h"
 #include "logic/GameStateJson.h"
-#include "logic/SolverMove.h"
+#include "logic/solver/SolverMove.h"
 #include "round/GameScriptBridge.h"
 
 #include "engine/base/Json.h"
@@ -66,11 +66,10 @@ inline void StoreRound(const std::filesystem::path& data, const GameState& state
 
 inline GameState StateOf(const engine::Json& dump)
 {
-    std::string error;
-    std::optional<GameState> state = klondike::GameStateJson::FromJson(dump.at("State"), &error);
+    engine::Result<GameState> state = klondike::GameStateJson::FromJson(dump.at("State"));
     if (!state)
-        throw std::runtime_error("the dump's State does not read: " + error);
-    return *state;
+        throw std::runtime_error("the dump's State does not read: " + state.error());
+    return std::move(state).value();
 }
 
 // The piles and the history, without the time.

@@ -214,9 +214,10 @@ TEST_F(TablePlayTest, AFocusLossStoresTheRoundAndTheNextStartResumesItAndPlaysOn
     // The round is on disk at once; the process then ends as a killed app does, storing nothing more.
     const engine::Json prefs = e2e::ReadPrefs(Data());
     ASSERT_TRUE(prefs.contains("GameState")) << game->Log();
-    const std::optional<GameState> stored = klondike::GameStateJson::FromText(prefs.at("GameState").get<std::string>());
-    ASSERT_TRUE(stored);
-    EXPECT_TRUE(e2e::SamePlay(*stored, played));
+    const engine::Result<GameState> stored =
+        klondike::GameStateJson::FromText(prefs.at("GameState").get<std::string>());
+    ASSERT_TRUE(stored) << stored.error();
+    EXPECT_TRUE(e2e::SamePlay(stored.value(), played));
     EXPECT_GE(stored->TimeInSeconds, 2.0f);
     game->Kill();
 
@@ -231,7 +232,7 @@ TEST_F(TablePlayTest, AFocusLossStoresTheRoundAndTheNextStartResumesItAndPlaysOn
     (void)next->Dump();
     const engine::Json resumedPrefs = e2e::ReadPrefs(Data());
     ASSERT_TRUE(resumedPrefs.contains("GameState"));
-    const std::optional<GameState> storedAgain =
+    const engine::Result<GameState> storedAgain =
         klondike::GameStateJson::FromText(resumedPrefs.at("GameState").get<std::string>());
     ASSERT_TRUE(storedAgain);
     EXPECT_TRUE(e2e::SamePlay(*storedAgain, resumed));
@@ -262,7 +263,7 @@ TEST_F(TablePlayTest, AStoredRoundThatCannotBeReadGivesANewWinnableDeal)
     EXPECT_TRUE(prefs.contains("GameState.bad"));
     // The broken text is replaced by the new deal.
     ASSERT_TRUE(prefs.contains("GameState"));
-    const std::optional<GameState> stored = klondike::GameStateJson::FromText(prefs.at("GameState").get<std::string>());
+    const engine::Result<GameState> stored = klondike::GameStateJson::FromText(prefs.at("GameState").get<std::string>());
     ASSERT_TRUE(stored);
     EXPECT_TRUE(e2e::SamePlay(*stored, state));
     EXPECT_EQ(game->Quit(), 0);

@@ -68,6 +68,7 @@ TEST(AppOptionsTest, RefusesWhatItCannotUse)
         {{"--script", ""}, "--script: needs a file"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
         try {
             Parse(c.arguments);
             ADD_FAILURE() << c.message << " was accepted";

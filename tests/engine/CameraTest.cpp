@@ -4,10 +4,13 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Screen.h"
+#include "support/MathMatchers.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 using namespace engine;
+using testing_support::IsNear;
 
 namespace {
 
@@ -28,12 +31,8 @@ protected:
     Camera* camera = nullptr;
 };
 
-void ExpectNear(Vec3 actual, Vec3 expected)
-{
-    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-3f);
-}
+// Pixels or world units, per component.
+constexpr double Near = 1e-3;
 
 TEST_F(CameraTest, ShowsTwiceItsSizeInHeightAndTheScreensAspectInWidth)
 {
@@ -54,29 +53,30 @@ TEST_F(CameraTest, WorldToScreenPutsTheOriginBottomLeft)
         {{1, 2, 3}, {660, 1200, 3}},
     };
     for (const Case& c : cases) {
-        ExpectNear(camera->WorldToScreenPoint(c.world), c.screen);
-        ExpectNear(camera->ScreenToWorldPoint(c.screen), c.world);
+        SCOPED_TRACE(testing::PrintToString(c.world));
+        EXPECT_THAT(camera->WorldToScreenPoint(c.world), IsNear(c.screen, Near));
+        EXPECT_THAT(camera->ScreenToWorldPoint(c.screen), IsNear(c.world, Near));
     }
 }
 
 TEST_F(CameraTest, FollowsItsTransform)
 {
     camera->GetTransform().SetLocalPosition({2, -1, -10});
-    ExpectNear(camera->WorldToScreenPoint({2, -1, 0}), {540, 960, 10});
-    ExpectNear(camera->ScreenToWorldPoint({0, 0, 10}), {-2.5f, -9, 0});
+    EXPECT_THAT(camera->WorldToScreenPoint({2, -1, 0}), IsNear(Vec3{540, 960, 10}, Near));
+    EXPECT_THAT(camera->ScreenToWorldPoint({0, 0, 10}), IsNear(Vec3{-2.5f, -9, 0}, Near));
     EXPECT_EQ(camera->VisibleWorldRect(), (Rect{-2.5f, -9, 9, 16}));
 
     // Turned a quarter counterclockwise, what lies to the camera's right (world up) is at the screen's right.
     camera->GetTransform().SetLocalPosition({});
     camera->GetTransform().SetLocalRotation(90);
-    ExpectNear(camera->WorldToScreenPoint({0, 1, 0}), {660, 960, 0});
+    EXPECT_THAT(camera->WorldToScreenPoint({0, 1, 0}), IsNear(Vec3{660, 960, 0}, Near));
 }
 
 TEST_F(CameraTest, RefitsAtOnceWhenTheScreenChanges)
 {
     Screen::SetSize(1920, 1080);
     EXPECT_EQ(camera->VisibleWorldRect(), (Rect{-8 * 16.0f / 9, -8, 16 * 16.0f / 9, 16}));
-    ExpectNear(camera->WorldToScreenPoint({0, 0, 0}), {960, 540, 0});
+    EXPECT_THAT(camera->WorldToScreenPoint({0, 0, 0}), IsNear(Vec3{960, 540, 0}, Near));
 }
 
 TEST_F(CameraTest, WindowPixelsAreFlippedForTheRenderer)

@@ -5,19 +5,18 @@
 #include "engine/render/Renderer2D.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
-#include "support/MathPrinters.h"
+#include "support/MathMatchers.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 using namespace engine;
+using testing_support::IsNear;
 
 namespace {
 
-void ExpectNear(Vec2 actual, Vec2 expected, const char* what)
-{
-    EXPECT_NEAR(actual.x, expected.x, 1e-3) << what;
-    EXPECT_NEAR(actual.y, expected.y, 1e-3) << what;
-}
+// UI units, per component.
+constexpr double Near = 1e-3;
 
 // A canvas of 540 x 960 UI units on a screen of the same pixels.
 class RectTransformTest : public ::testing::Test {
@@ -51,17 +50,17 @@ TEST_F(RectTransformTest, PointAnchorsPlaceThePivotFromTheAnchor)
     rect->SetSizeDelta({100, 50});
     rect->SetAnchoredPosition({10, 20});
     // Anchors and pivot default to the middle: the pivot lies 10, 20 from the canvas centre.
-    ExpectNear(rect->GetTransform().LocalPosition().XY(), {280, 500}, "local position");
+    EXPECT_THAT(rect->GetTransform().LocalPosition().XY(), IsNear(Vec2{280, 500}, Near)) << "local position";
     const Rect r = rect->Rect();
     EXPECT_EQ(r, (Rect{-50, -25, 100, 50}));
-    ExpectNear(*rect->ScreenCenter(), {280, 500}, "centre");
+    EXPECT_THAT(*rect->ScreenCenter(), IsNear(Vec2{280, 500}, Near)) << "centre";
 
     rect->SetAnchors({1, 1}, {1, 1});
     rect->SetPivot({1, 1});
     rect->SetAnchoredPosition({-10, -10});
     const auto corners = *rect->ScreenCorners();
-    ExpectNear(corners[2], {530, 950}, "top-right corner 10 in from the canvas's");
-    ExpectNear(corners[0], {430, 900}, "bottom-left corner");
+    EXPECT_THAT(corners[2], IsNear(Vec2{530, 950}, Near)) << "top-right corner 10 in from the canvas's";
+    EXPECT_THAT(corners[0], IsNear(Vec2{430, 900}, Near)) << "bottom-left corner";
 }
 
 TEST_F(RectTransformTest, StretchedAnchorsFollowTheParentsSize)
@@ -69,16 +68,16 @@ TEST_F(RectTransformTest, StretchedAnchorsFollowTheParentsSize)
     RectTransform* panel = Child(&canvas->Owner(), "Panel");
     panel->SetAnchors({0, 0}, {1, 1});
     panel->SetSizeDelta({-40, -100}); // 20 in from the sides, 50 from top and bottom
-    ExpectNear(panel->Size(), {500, 860}, "size");
-    ExpectNear(panel->GetTransform().LocalPosition().XY(), {270, 480}, "centred");
+    EXPECT_THAT(panel->Size(), IsNear(Vec2{500, 860}, Near)) << "size";
+    EXPECT_THAT(panel->GetTransform().LocalPosition().XY(), IsNear(Vec2{270, 480}, Near)) << "centred";
 
     RectTransform* bar = Child(&panel->Owner(), "Bar");
     bar->SetAnchors({0, 1}, {1, 1});
     bar->SetPivot({0.5f, 1});
     bar->SetSizeDelta({0, 80});
     const auto corners = *bar->ScreenCorners();
-    ExpectNear(corners[3], {20, 910}, "the bar's top-left is the panel's");
-    ExpectNear(corners[1], {520, 830}, "80 high, as wide as the panel");
+    EXPECT_THAT(corners[3], IsNear(Vec2{20, 910}, Near)) << "the bar's top-left is the panel's";
+    EXPECT_THAT(corners[1], IsNear(Vec2{520, 830}, Near)) << "80 high, as wide as the panel";
 }
 
 TEST_F(RectTransformTest, AResizedScreenMovesAnchoredObjectsWithIt)
@@ -93,8 +92,8 @@ TEST_F(RectTransformTest, AResizedScreenMovesAnchoredObjectsWithIt)
 
     Screen::SetSize(960, 540);
     canvas->UpdateLayout();
-    ExpectNear((*corner->ScreenCorners())[1], {955, 5}, "still 5 from the bottom-right corner");
-    ExpectNear(fill->Size(), {960, 540}, "the stretched one covers the new screen");
+    EXPECT_THAT((*corner->ScreenCorners())[1], IsNear(Vec2{955, 5}, Near)) << "still 5 from the bottom-right corner";
+    EXPECT_THAT(fill->Size(), IsNear(Vec2{960, 540}, Near)) << "the stretched one covers the new screen";
 }
 
 TEST_F(RectTransformTest, ADirectMoveOfTheTransformBecomesTheAnchoredPosition)
@@ -104,12 +103,12 @@ TEST_F(RectTransformTest, ADirectMoveOfTheTransformBecomesTheAnchoredPosition)
     rect->SetAnchoredPosition({30, -30});
     Transform& transform = rect->GetTransform();
     transform.SetLocalPosition(transform.LocalPosition() + Vec3{5, -7, 0});
-    ExpectNear(rect->AnchoredPosition(), {35, -37}, "the move shows at once");
+    EXPECT_THAT(rect->AnchoredPosition(), IsNear(Vec2{35, -37}, Near)) << "the move shows at once";
 
     Screen::SetSize(540, 1200);
     canvas->UpdateLayout();
-    ExpectNear(rect->AnchoredPosition(), {35, -37}, "and survives a layout");
-    ExpectNear(transform.LocalPosition().XY(), {35, 1200 - 37}, "from the new top-left corner");
+    EXPECT_THAT(rect->AnchoredPosition(), IsNear(Vec2{35, -37}, Near)) << "and survives a layout";
+    EXPECT_THAT(transform.LocalPosition().XY(), IsNear(Vec2{35, 1200 - 37}, Near)) << "from the new top-left corner";
 }
 
 TEST_F(RectTransformTest, TurnsAndScalesAboutThePivot)
@@ -118,13 +117,14 @@ TEST_F(RectTransformTest, TurnsAndScalesAboutThePivot)
     panel->SetSizeDelta({200, 100});
     panel->GetTransform().SetLocalScale({0.5f, 0.5f, 1});
     auto corners = *panel->ScreenCorners();
-    ExpectNear(corners[0], {270 - 50, 480 - 25}, "half size about the centre");
-    ExpectNear(corners[2], {270 + 50, 480 + 25}, "half size about the centre");
+    EXPECT_THAT(corners[0], IsNear(Vec2{270 - 50, 480 - 25}, Near)) << "half size about the centre";
+    EXPECT_THAT(corners[2], IsNear(Vec2{270 + 50, 480 + 25}, Near)) << "half size about the centre";
 
     panel->GetTransform().SetLocalScale({1, 1, 1});
     panel->GetTransform().SetLocalRotation(90);
     corners = *panel->ScreenCorners();
-    ExpectNear(corners[0], {270 + 50, 480 - 100}, "a quarter turn left moves the bottom-left corner down-right");
+    EXPECT_THAT(corners[0],
+        IsNear(Vec2{270 + 50, 480 - 100}, Near)) << "a quarter turn left moves the bottom-left corner down-right";
 
     const Vec2 inside{275, 530};
     const Vec2 local = *panel->ScreenToLocal(inside);
@@ -145,6 +145,6 @@ TEST_F(RectTransformTest, SetSizeAccountsForStretchedAnchors)
     RectTransform* rect = Child(&canvas->Owner());
     rect->SetAnchors({0, 0}, {0.5f, 1});
     rect->SetSize({300, 100});
-    ExpectNear(rect->Size(), {300, 100}, "size");
-    ExpectNear(rect->SizeDelta(), {30, -860}, "delta against 270 x 960 of anchors");
+    EXPECT_THAT(rect->Size(), IsNear(Vec2{300, 100}, Near)) << "size";
+    EXPECT_THAT(rect->SizeDelta(), IsNear(Vec2{30, -860}, Near)) << "delta against 270 x 960 of anchors";
 }

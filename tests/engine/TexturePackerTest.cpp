@@ -62,10 +62,12 @@ TEST(TexturePackerTest, StartsSmallAndDoublesUntilEverythingFits)
         {{{33, 17}}, 64, 32},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sizes.size() << " inputs, the first " << c.sizes[0].width << " x "
+                                        << c.sizes[0].height);
         const TexturePacker::Layout layout = TexturePacker::Arrange(c.sizes, 2, 2048);
         EXPECT_TRUE(layout.unplaced.empty());
-        EXPECT_EQ(layout.width, c.width) << c.sizes.size() << " inputs";
-        EXPECT_EQ(layout.height, c.height) << c.sizes.size() << " inputs";
+        EXPECT_EQ(layout.width, c.width);
+        EXPECT_EQ(layout.height, c.height);
         ExpectApartAndInside(layout, 2);
     }
 }

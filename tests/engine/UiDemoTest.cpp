@@ -42,11 +42,12 @@ public:
     {
         process.Write(commands + "\ndump -\n");
         const std::string line = process.ReadLine();
-        std::string problem;
-        const std::optional<engine::Json> state = engine::ParseJson(line, &problem);
-        if (!state)
-            ADD_FAILURE() << "no dump (" << problem << "); the demo wrote to standard error:\n" << process.Errors();
-        return state.value_or(engine::Json::object());
+        const engine::Result<engine::Json> state = engine::ParseJson(line);
+        if (!state) {
+            ADD_FAILURE() << "no dump (" << state.error() << "); the demo wrote to standard error:\n" << process.Errors();
+            return engine::Json::object();
+        }
+        return state.value();
     }
 
     // Sends the last commands and waits for the end.

@@ -26,8 +26,10 @@ TEST(CardTest, TextFormIsTheShortNameRankFirst)
         {{CardRank::Queen, CardSuit::Hearts}, "QH"},
         {{CardRank::King, CardSuit::Spades}, "KS"},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         EXPECT_EQ(c.card.ToString(), c.name);
+    }
 }
 
 TEST(CardTest, DefaultIsTheAceOfHearts)

@@ -22,8 +22,9 @@ TEST(ContainerRefTest, TextFormNamesThePile)
         {{ContainerType::Tableau, 6}, "Tableau6"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
         EXPECT_EQ(c.ref.ToString(), c.text);
-        EXPECT_EQ(ContainerRef::FromString(c.text), c.ref) << c.text;
+        EXPECT_EQ(ContainerRef::FromString(c.text), c.ref);
     }
     for (const char* text : {"", "hand", "Tableau7", "Foundation4", "Tableau", "Tableau-1", "Waste "})
         EXPECT_FALSE(ContainerRef::FromString(text)) << '"' << text << '"';

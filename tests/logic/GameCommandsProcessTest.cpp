@@ -4,10 +4,14 @@
 #include "logic/GameRules.h"
 #include "support/LogicChecks.h"
 #include "support/LogicPrinters.h"
+#include "support/ResultChecks.h"
 #include "support/StateText.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
 
 using klondike::Card;
 using klondike::CardPile;
@@ -18,6 +22,7 @@ using klondike::GameCommandType;
 using klondike::GameCommon;
 using klondike::GameState;
 using testing_support::CardOf;
+using testing_support::IsOk;
 using testing_support::PileOf;
 using testing_support::SamePosition;
 using testing_support::StateFromText;
@@ -194,4 +199,59 @@ TEST(GameCommandsProcessTest, RevertAllUndoesNewestFirst)
     EXPECT_TRUE(SamePosition(state, before));
     EXPECT_FALSE(GameCommandsProcess::RevertAll(state));
     EXPECT_FALSE(GameCommandsProcess::RevertLast(state));
+}
+
+// A full table as legal play leaves it, and commands made by hand that the rules never record: each
+// breaks one of the rules' invariants, done or reverted, and is refused loudly, naming the rule and the
+// command.
+TEST(GameCommandsProcessTest, ACommandThatBreaksAValidTableThrowsNamingTheRuleAndTheCommand)
+{
+    if (!GameCommandsProcess::ChecksInvariants())
+        GTEST_SKIP() << "this build does not check the invariants after every command";
+    const GameState table =
+        StateFromText("Tableau0: 2C | KS QH; Tableau1: 9D; Foundation3: AH 2H; Waste: 5D 9S; Rest: Hand");
+    ASSERT_THAT(klondike::GameStateValidator::CheckPiles(table), IsOk());
+    GameCommand openTheStock;
+    openTheStock.Type = GameCommandType::OpenCard;
+    openTheStock.Card = table.Hand.PeekLast();
+    GameCommand openTheQueen = openTheStock;
+    openTheQueen.Card = CardOf("QH");
+
+    struct Case {
+        bool revert;
+        GameCommand command;
+        std::string rule;
+    };
+    const Case cases[] = {
+        {false, Move("Waste", "Hand", "9S"), "stock card 9S is face up"},
+        {false, Move("Tableau1", "Tableau0", "9D"), "card 9D of Tableau0 does not fit on QH"},
+        {false, Move("Waste", "Foundation3", "9S"), "Foundation3 holds 9S where 3H belongs"},
+        {false, openTheStock, "stock card " + openTheStock.Card.ToString() + " is face up"},
+        {true, openTheQueen, "card QH of Tableau0 is face down above a face-up card"},
+        {true, Move("Tableau1", "Foundation3", "2H"), "card 2H of Tableau1 does not fit on 9D"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command.ToString());
+        GameState state = table;
+        try {
+            if (c.revert)
+                GameCommandsProcess::Revert(state, c.command);
+            else
+                GameCommandsProcess::Do(state, c.command);
+            ADD_FAILURE() << "the command was carried out without complaint:\n" << state.ToString();
+        } catch (const std::logic_error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(c.rule));
+            EXPECT_THAT(error.what(), testing::HasSubstr(c.command.ToString()));
+            EXPECT_THAT(error.what(), testing::HasSubstr(c.revert ? "reverting" : "performing"));
+        }
+    }
+}
+
+// Small positions that break the invariants already (such as the ones above, which hold only a few
+// cards) are not judged: the check asks only that a command keeps a valid table valid.
+TEST(GameCommandsProcessTest, ATableThatIsBrokenAlreadyIsNotJudged)
+{
+    GameState state = StateFromText("Waste: 5D 9S; Tableau0: KS");
+    EXPECT_NO_THROW(GameCommandsProcess::Do(state, Move("Waste", "Hand", "9S")));
+    EXPECT_EQ(state.Hand, CardPile({CardOf("9S")}));
 }

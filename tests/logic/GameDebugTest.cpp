@@ -7,6 +7,7 @@
 #include "logic/GameRules.h"
 #include "logic/GameStateValidator.h"
 #include "support/LogicPrinters.h"
+#include "support/ResultChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@ using klondike::CardSuit;
 using klondike::GameDebug;
 using klondike::GameRules;
 using klondike::GameState;
+using testing_support::IsOk;
 
 TEST(GameDebugTest, FinishGamePutsEverySuitHomeAndForgetsTheHistory)
 {
@@ -45,7 +47,7 @@ TEST(GameDebugTest, FinishGamePutsEverySuitHomeAndForgetsTheHistory)
     ASSERT_EQ(state.OpenCards.Count(), 52);
     for (int32_t i = 0; i < openBefore.Count(); ++i)
         EXPECT_EQ(state.OpenCards[i], openBefore[i]);
-    EXPECT_EQ(klondike::GameStateValidator::CheckPiles(state), std::nullopt);
+    EXPECT_THAT(klondike::GameStateValidator::CheckPiles(state), IsOk());
 
     // Nothing is left to undo: the old moves describe piles that no longer exist.
     EXPECT_TRUE(state.Commands.empty());

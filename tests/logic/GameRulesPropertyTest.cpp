@@ -12,6 +12,7 @@
 #include "logic/GameStateValidator.h"
 #include "support/LogicChecks.h"
 #include "support/LogicPrinters.h"
+#include "support/ResultChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@ using klondike::GameCardMove;
 using klondike::GameCommon;
 using klondike::GameRules;
 using klondike::GameState;
+using testing_support::IsOk;
 using testing_support::KeepsInvariants;
 using testing_support::SamePosition;
 
@@ -95,7 +97,7 @@ TEST_P(GameRulesPropertyTest, RandomPlayKeepsTheInvariantsAndUndoesBackToTheDeal
         for (int step = 0; step < CommandsPerDeal && !GameRules::IsGameFinished(state); ++step) {
             PlayOneCommand(state, random);
             // The piles after every command; the history as well (it replays the whole of it) every few.
-            ASSERT_EQ(klondike::GameStateValidator::CheckPiles(state), std::nullopt)
+            ASSERT_THAT(klondike::GameStateValidator::CheckPiles(state), IsOk())
                 << "after step " << step << "\n" << state.ToString();
             if (step % 10 == 0) {
                 ASSERT_TRUE(KeepsInvariants(state)) << "after step " << step;

@@ -8,6 +8,7 @@
 #include "logic/GameStateValidator.h"
 #include "support/LogicChecks.h"
 #include "support/LogicPrinters.h"
+#include "support/ResultChecks.h"
 #include "support/StateText.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@ using klondike::GameRules;
 using klondike::GameState;
 using klondike::GameStateValidator;
 using testing_support::CardOf;
+using testing_support::IsOk;
 using testing_support::PileOf;
 using testing_support::SamePosition;
 using testing_support::StateFromText;
@@ -94,7 +96,7 @@ TEST(GameRulesTest, EveryDealHasTheDealtShape)
             engine::Random::Seed(seed);
             const GameState state = winning ? GameRules::NewGameWinning() : GameRules::NewGameRandom();
             EXPECT_EQ(state.WinningDeal, winning);
-            EXPECT_EQ(GameStateValidator::CheckDealtPosition(state), std::nullopt);
+            EXPECT_THAT(GameStateValidator::CheckDealtPosition(state), IsOk());
             EXPECT_EQ(state.OpenCards.Count(), 7);
             for (int32_t column = 0; column < 7; ++column)
                 EXPECT_EQ(state.OpenCards[column], state.Tableau[static_cast<size_t>(column)].PeekLast());

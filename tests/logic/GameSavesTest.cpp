@@ -73,8 +73,8 @@ TEST_F(GameSavesTest, SaveWritesTheStoredFormToDiskAtOnce)
     std::ifstream file(folder / SettingsStore::FileName);
     std::stringstream text;
     text << file.rdbuf();
-    const std::optional<engine::Json> json = engine::ParseJson(text.str());
-    ASSERT_TRUE(json.has_value()) << text.str();
+    const engine::Result<engine::Json> json = engine::ParseJson(text.str());
+    ASSERT_TRUE(json.ok()) << text.str();
     EXPECT_EQ((*json)["GameState"], GameStateJson::ToText(state));
 }
 

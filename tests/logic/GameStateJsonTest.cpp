@@ -4,6 +4,7 @@
 #include "logic/GameHints.h"
 #include "logic/GameRules.h"
 #include "support/LogicPrinters.h"
+#include "support/ResultChecks.h"
 #include "support/StateText.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,7 @@ TEST(GameStateJsonTest, TimeIsWrittenInItsShortestFloatForm)
     };
     const Case cases[] = {{0.0f, "0"}, {12.5f, "12.5"}, {0.1f, "0.1"}, {1e-5f, "1e-05"}, {1234.567f, "1234.567"}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
         GameState state;
         state.TimeInSeconds = c.seconds;
         const std::string text = GameStateJson::ToText(state);
@@ -78,10 +80,9 @@ TEST(GameStateJsonTest, PlayedStatesReadBackEqual)
                 GameRules::Undo(state);
         }
         state.TimeInSeconds = 613.37f;
-        std::string error;
-        const std::optional<GameState> read = GameStateJson::FromText(GameStateJson::ToText(state), &error);
-        ASSERT_TRUE(read.has_value()) << error;
-        EXPECT_EQ(*read, state);
+        const engine::Result<GameState> read = GameStateJson::FromText(GameStateJson::ToText(state));
+        ASSERT_TRUE(read.ok()) << read.error();
+        EXPECT_EQ(read.value(), state);
         EXPECT_EQ(GameStateJson::FromJson(GameStateJson::ToJson(state)), state);
     }
 }
@@ -91,9 +92,9 @@ TEST(GameStateJsonTest, MissingKeysKeepTheirDefaultsAndUnknownKeysAreIgnored)
     EXPECT_EQ(GameStateJson::FromText("{}"), GameState());
     EXPECT_EQ(GameStateJson::FromText(R"({"Extra":[1,2],"Hand":{}})"), GameState());
 
-    const std::optional<GameState> partial =
+    const engine::Result<GameState> partial =
         GameStateJson::FromText(R"({"WinningDeal":true,"Waste":{"List":[{"Suit":2}]},"Commands":[{"Type":2}]})");
-    ASSERT_TRUE(partial.has_value());
+    ASSERT_TRUE(partial.ok());
     EXPECT_TRUE(partial->WinningDeal);
     EXPECT_EQ(partial->Waste.PeekLast(), CardOf("AS"));
     ASSERT_EQ(partial->Commands.size(), 1u);
@@ -135,8 +136,8 @@ TEST(GameStateJsonTest, ValuesOfTheWrongShapeAreRejectedWithTheirPlace)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        std::string error;
-        EXPECT_EQ(GameStateJson::FromText(c.text, &error), std::nullopt);
-        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        const engine::Result<GameState> read = GameStateJson::FromText(c.text);
+        EXPECT_FALSE(read.ok());
+        EXPECT_NE(read.error().find(c.reason), std::string::npos) << read.error();
     }
 }

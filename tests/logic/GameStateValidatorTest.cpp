@@ -6,6 +6,7 @@
 #include "logic/GameHints.h"
 #include "logic/GameRules.h"
 #include "support/LogicPrinters.h"
+#include "support/ResultChecks.h"
 #include "support/StateText.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@ using klondike::GameRules;
 using klondike::GameState;
 using klondike::GameStateValidator;
 using testing_support::CardOf;
+using testing_support::IsOk;
 using testing_support::PileOf;
 using testing_support::StateFromText;
 
@@ -47,13 +49,13 @@ GameCommand MoveCommand(const char* from, const char* to, const char* card,
     return command;
 }
 
-// The reason contains `part`.
-testing::AssertionResult Rejects(const std::optional<std::string>& reason, const std::string& part)
+// The check failed with a reason that contains `part`.
+testing::AssertionResult Rejects(const engine::Result<void>& check, const std::string& part)
 {
-    if (!reason)
+    if (check)
         return testing::AssertionFailure() << "accepted; expected a reason with \"" << part << "\"";
-    if (reason->find(part) == std::string::npos)
-        return testing::AssertionFailure() << "reason \"" << *reason << "\" lacks \"" << part << "\"";
+    if (check.error().find(part) == std::string::npos)
+        return testing::AssertionFailure() << "reason \"" << check.error() << "\" lacks \"" << part << "\"";
     return testing::AssertionSuccess();
 }
 
@@ -64,14 +66,14 @@ TEST(GameStateValidatorTest, WrittenDealIsADealtPosition)
     const GameState deal = StateFromText(Deal);
     ASSERT_EQ(deal.Hand.Count(), 24);
     EXPECT_EQ(deal.Hand.PeekLast(), CardOf("KD"));
-    EXPECT_EQ(GameStateValidator::CheckDealtPosition(deal), std::nullopt);
-    EXPECT_EQ(GameStateValidator::CheckInvariants(deal), std::nullopt);
+    EXPECT_THAT(GameStateValidator::CheckDealtPosition(deal), IsOk());
+    EXPECT_THAT(GameStateValidator::CheckInvariants(deal), IsOk());
 }
 
 TEST(GameStateValidatorTest, PilesBreakingARuleAreNamed)
 {
     const GameState good = StateFromText("Tableau0: 2C | KS QH JC; Foundation3: AH 2H; Waste: 5D 9S; Rest: Hand");
-    ASSERT_EQ(GameStateValidator::CheckPiles(good), std::nullopt);
+    ASSERT_THAT(GameStateValidator::CheckPiles(good), IsOk());
 
     struct Case {
         const char* name;
@@ -147,7 +149,7 @@ TEST(GameStateValidatorTest, DealtPositionNeedsTheDealtShape)
     std::string fitting = Deal;
     fitting.replace(fitting.find("2C | 3H"), 7, "3H | 2C"); // column 1 could hold both face up
     GameState twoUp = StateFromText(fitting);
-    ASSERT_EQ(GameStateValidator::CheckDealtPosition(twoUp), std::nullopt);
+    ASSERT_THAT(GameStateValidator::CheckDealtPosition(twoUp), IsOk());
     GameCommon::OpenCard(twoUp, CardOf("3H"));
     EXPECT_TRUE(Rejects(GameStateValidator::CheckDealtPosition(twoUp), "Tableau1 shows more than its top card"));
 
@@ -174,7 +176,7 @@ TEST(GameStateValidatorTest, CommandsMustNameRealPilesCardsAndValues)
         {"card", [](GameCommand& c) { c.Card = Card(CardRank::Ace, static_cast<CardSuit>(4)); }, "is no card"},
     };
     const GameCommand good = MoveCommand("Tableau3", "Foundation1", "AS");
-    ASSERT_EQ(GameStateValidator::CheckCommandShape(good), std::nullopt);
+    ASSERT_THAT(GameStateValidator::CheckCommandShape(good), IsOk());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameCommand command = good;
@@ -198,7 +200,7 @@ TEST(GameStateValidatorTest, PlayedHistoriesPass)
             else
                 GameRules::ResetHand(state);
         }
-        EXPECT_EQ(GameStateValidator::CheckInvariants(state), std::nullopt) << state.ToString();
+        EXPECT_THAT(GameStateValidator::CheckInvariants(state), IsOk()) << state.ToString();
     }
 
 }
@@ -209,7 +211,7 @@ TEST(GameStateValidatorTest, TurnOfAnEmptyWasteIsALegalStep)
     GameState state = StateFromText(
         "Tableau0: QD; Tableau1: KD | AS; Tableau2: 2S 3S | 4S; Tableau3: 5S 6S 7S | 8S; Tableau4: 9S TS JS QS | KS;"
         "Tableau5: AC 2C 3C 4C 5C | 6C; Tableau6: 7C 8C 9C TC JC QC | KC; Hand: JD..AD KH..AH");
-    ASSERT_EQ(GameStateValidator::CheckDealtPosition(state), std::nullopt);
+    ASSERT_THAT(GameStateValidator::CheckDealtPosition(state), IsOk());
     while (state.Hand.Count() > 0) {
         const Card card = state.Hand.PeekLast();
         ASSERT_TRUE(GameRules::MoveCard(state, card, PileOf("Waste")));
@@ -219,7 +221,7 @@ TEST(GameStateValidatorTest, TurnOfAnEmptyWasteIsALegalStep)
     }
     EXPECT_FALSE(GameRules::ResetHand(state)); // recorded, though there was nothing to turn
     EXPECT_EQ(state.Commands.back().Type, GameCommandType::ResetHand);
-    EXPECT_EQ(GameStateValidator::CheckInvariants(state), std::nullopt) << state.ToString();
+    EXPECT_THAT(GameStateValidator::CheckInvariants(state), IsOk()) << state.ToString();
 }
 
 TEST(GameStateValidatorTest, TimeMustBeAFiniteNumberOfSeconds)
@@ -231,7 +233,7 @@ TEST(GameStateValidatorTest, TimeMustBeAFiniteNumberOfSeconds)
     }
     GameState state = StateFromText(Deal);
     state.TimeInSeconds = 86400.5f;
-    EXPECT_EQ(GameStateValidator::CheckInvariants(state), std::nullopt);
+    EXPECT_THAT(GameStateValidator::CheckInvariants(state), IsOk());
 }
 
 TEST(GameStateValidatorTest, HistoryMustBeTheRulesOwnStepsFromADeal)
@@ -242,7 +244,7 @@ TEST(GameStateValidatorTest, HistoryMustBeTheRulesOwnStepsFromADeal)
     ASSERT_TRUE(GameRules::MoveCard(played, CardOf("KD"), PileOf("Tableau0")));
     ASSERT_TRUE(GameRules::MoveCard(played, CardOf("KH"), PileOf("Waste")));
     ASSERT_TRUE(GameRules::MoveCard(played, CardOf("QD"), PileOf("Waste")));
-    ASSERT_EQ(GameStateValidator::CheckInvariants(played), std::nullopt);
+    ASSERT_THAT(GameStateValidator::CheckInvariants(played), IsOk());
 
     struct Case {
         const char* name;
@@ -262,7 +264,7 @@ TEST(GameStateValidatorTest, HistoryMustBeTheRulesOwnStepsFromADeal)
                 GameRules::MoveCard(s, CardOf("KH"), PileOf("Waste"));
                 GameRules::MoveCard(s, CardOf("QD"), PileOf("Waste"));
                 klondike::GameCommandsProcess::DoAndSave(s, MoveCommand("Waste", "Tableau0", "QD"));
-                ASSERT_EQ(GameStateValidator::CheckPiles(s), std::nullopt) << s.ToString();
+                ASSERT_THAT(GameStateValidator::CheckPiles(s), IsOk()) << s.ToString();
             },
             "QD may not go to Tableau0"},
         {"a lone card turn",
@@ -278,7 +280,7 @@ TEST(GameStateValidatorTest, HistoryMustBeTheRulesOwnStepsFromADeal)
                 GameCommand reset;
                 reset.Type = GameCommandType::ResetHand;
                 klondike::GameCommandsProcess::DoAndSave(s, reset);
-                ASSERT_EQ(GameStateValidator::CheckPiles(s), std::nullopt) << s.ToString();
+                ASSERT_THAT(GameStateValidator::CheckPiles(s), IsOk()) << s.ToString();
             },
             ""},
         {"a flag the rules would not set",

@@ -5,6 +5,7 @@
 #include "logic/GameStateValidator.h"
 #include "support/LogCapture.h"
 #include "support/LogicPrinters.h"
+#include "support/ResultChecks.h"
 #include "support/SolutionReplay.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@ using klondike::SolverOutcome;
 using klondike::WinnableDeal;
 using klondike::WinnableDealOptions;
 using klondike::WinnableDealResult;
+using testing_support::IsOk;
 
 TEST(WinnableDealTest, DealsAreWinnableDealsWithTheirProof)
 {
@@ -28,7 +30,7 @@ TEST(WinnableDealTest, DealsAreWinnableDealsWithTheirProof)
         const WinnableDealResult result = WinnableDeal::Make();
         ASSERT_TRUE(result.Proven);
         EXPECT_TRUE(result.Deal.WinningDeal);
-        EXPECT_EQ(GameStateValidator::CheckDealtPosition(result.Deal), std::nullopt);
+        EXPECT_THAT(GameStateValidator::CheckDealtPosition(result.Deal), IsOk());
         EXPECT_TRUE(testing_support::ReplaysToWin(result.Deal, result.Solution));
     }
 }
@@ -63,7 +65,7 @@ TEST(WinnableDealTest, GivesUpAfterItsBoundWithAnUnprovenDealAndSaysSo)
     EXPECT_FALSE(result.Proven);
     EXPECT_EQ(result.Attempts, 3);
     EXPECT_TRUE(result.Deal.WinningDeal);
-    EXPECT_EQ(GameStateValidator::CheckDealtPosition(result.Deal), std::nullopt);
+    EXPECT_THAT(GameStateValidator::CheckDealtPosition(result.Deal), IsOk());
     EXPECT_TRUE(log.HasErrorContaining("no deal proven winnable in 3 attempts"));
 }
 
@@ -74,6 +76,6 @@ TEST(WinnableDealTest, StopRequestStillGivesADeal)
     testing_support::LogCapture log;
     const WinnableDealResult result = WinnableDeal::Make(WinnableDealOptions{}, stop.get_token());
     EXPECT_FALSE(result.Proven);
-    EXPECT_EQ(GameStateValidator::CheckDealtPosition(result.Deal), std::nullopt);
+    EXPECT_THAT(GameStateValidator::CheckDealtPosition(result.Deal), IsOk());
     EXPECT_TRUE(log.errors.empty());
 }

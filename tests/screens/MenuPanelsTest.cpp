@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -144,10 +145,11 @@ TEST_F(MenuPanelsTest, TheBackKeyClosesThePanelsOneAtATimeAndOnTheBareTableToggl
     const struct {
         const char* after;
     } presses[] = {{"000"}, {"001"}, {"000"}, {"001"}};
-    for (const auto& press : presses) {
+    for (size_t i = 0; i < std::size(presses); ++i) {
+        SCOPED_TRACE(testing::Message() << "back key press " << i + 1);
         PressBack();
         RunFrames(MotionFrames);
-        EXPECT_EQ(Shown(), press.after);
+        EXPECT_EQ(Shown(), presses[i].after);
     }
     EXPECT_FALSE(engine::AppServices::IsQuitRequested());
 }

@@ -30,8 +30,8 @@ inline ::testing::AssertionResult SamePosition(const klondike::GameState& actual
 // Every invariant of a state reached by legal play, history included.
 inline ::testing::AssertionResult KeepsInvariants(const klondike::GameState& state)
 {
-    if (auto problem = klondike::GameStateValidator::CheckInvariants(state))
-        return ::testing::AssertionFailure() << *problem << "\n" << state.ToString();
+    if (const engine::Result<void> invariants = klondike::GameStateValidator::CheckInvariants(state); !invariants)
+        return ::testing::AssertionFailure() << invariants.error() << "\n" << state.ToString();
     return ::testing::AssertionSuccess();
 }
 

@@ -7,7 +7,7 @@
 #include "logic/GameRules.h"
 #include "logic/GameState.h"
 #include "logic/GameStateValidator.h"
-#include "logic/SolverMove.h"
+#include "logic/solver/SolverMove.h"
 
 #include <gtest/gtest.h>
 
@@ -44,8 +44,9 @@ inline ::testing::AssertionResult ReplaysToWin(klondike::GameState& state, const
         }
         if (!move.ApplyTo(state))
             return ::testing::AssertionFailure() << "move " << i << ": " << move.ToString() << " was refused";
-        if (auto problem = klondike::GameStateValidator::CheckPiles(state))
-            return ::testing::AssertionFailure() << "after move " << i << " (" << move.ToString() << "): " << *problem;
+        if (const engine::Result<void> piles = klondike::GameStateValidator::CheckPiles(state); !piles)
+            return ::testing::AssertionFailure()
+                << "after move " << i << " (" << move.ToString() << "): " << piles.error();
     }
     if (!klondike::GameRules::IsGameFinished(state))
         return ::testing::AssertionFailure() << "the " << moves.size() << " moves do not finish the game";

@@ -4,8 +4,8 @@
 
 #include "engine/base/Random.h"
 #include "logic/GameRules.h"
-#include "logic/SolverMoves.h"
-#include "logic/SolverPosition.h"
+#include "logic/solver/SolverMoves.h"
+#include "logic/solver/SolverPosition.h"
 
 #include <cstdint>
 #include <vector>
@@ -18,7 +18,7 @@ inline klondike::solver::CapturedPosition DealtForTheSolver(uint64_t seed)
 {
     engine::Random::Seed(seed);
     klondike::solver::CapturedPosition dealt =
-        klondike::solver::CapturePosition(klondike::GameRules::NewGameRandom()).Captured.value();
+        klondike::solver::CapturePosition(klondike::GameRules::NewGameRandom()).value();
     std::vector<klondike::solver::Step> steps;
     klondike::solver::SendCardsHome(dealt.Start, dealt.Fixed, steps);
     return dealt;

@@ -6,9 +6,9 @@
 // far too large; none of the judging of moves, the outline or the restarts.
 
 #include "logic/GameState.h"
-#include "logic/SolverMoves.h"
-#include "logic/SolverPosition.h"
-#include "logic/SolverTable.h"
+#include "logic/solver/SolverMoves.h"
+#include "logic/solver/SolverPosition.h"
+#include "logic/solver/SolverTable.h"
 
 #include <bit>
 #include <cstdint>
@@ -23,13 +23,13 @@ public:
     static Verdict Solve(const klondike::GameState& state, size_t limit = 1'000'000)
     {
         using namespace klondike::solver;
-        const Capture capture = CapturePosition(state);
-        if (!capture.Captured)
+        const engine::Result<CapturedPosition> capture = CapturePosition(state);
+        if (!capture)
             return Verdict::TooBig;
-        const Layout& layout = capture.Captured->Fixed;
+        const Layout& layout = capture->Fixed;
         SolverTable table;
         std::vector<Step> steps;
-        std::vector<Position> stack{capture.Captured->Start};
+        std::vector<Position> stack{capture->Start};
         SendSafeCardsHome(stack.back(), layout, steps);
         table.Insert(ExactKey(stack.back()));
         while (!stack.empty()) {

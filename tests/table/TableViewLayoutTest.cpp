@@ -1,4 +1,5 @@
 #include "support/FixedFrames.h"
+#include "support/MathMatchers.h"
 
 #include "table/OrientationManager.h"
 #include "table/TableView.h"
@@ -11,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -18,13 +20,10 @@
 namespace {
 
 using engine::Vec3;
+using testing_support::IsNear;
 
-void ExpectNear(Vec3 actual, Vec3 expected)
-{
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+// World units, per component.
+constexpr double Near = 1e-4;
 
 // A camera, the orientation manager, a table view with its anchors and both layouts, on a screen of the
 // given size.
@@ -95,11 +94,11 @@ TEST_F(TableViewLayoutTest, PortraitFitsTheTableWidthAndPlacesTheRows)
     frames.Run(1);
     EXPECT_NEAR(klondike::WorldRect::GetScreenRectWorld().width, 10, 1e-4f);
     EXPECT_NEAR(klondike::WorldRect::GetScreenRectWorld().height, 20, 1e-4f);
-    ExpectNear(view->TableauAnchors[0]->Position(), {-4.2f, 6.2f, 0});
-    ExpectNear(view->TableauAnchors[6]->Position(), {4.2f, 6.2f, 0});
-    ExpectNear(view->FoundationAnchors[3]->Position(), {-4.2f + 3 * 1.4f, 8.2f, 0});
-    ExpectNear(view->HandAnchor->Position(), {4.2f, 8.2f, 0});
-    ExpectNear(view->WasteAnchor->Position(), {5 - 0.2f - 1.8f - 0.3f, 8.2f, 0});
+    EXPECT_THAT(view->TableauAnchors[0]->Position(), IsNear(Vec3{-4.2f, 6.2f, 0}, Near));
+    EXPECT_THAT(view->TableauAnchors[6]->Position(), IsNear(Vec3{4.2f, 6.2f, 0}, Near));
+    EXPECT_THAT(view->FoundationAnchors[3]->Position(), IsNear(Vec3{-4.2f + 3 * 1.4f, 8.2f, 0}, Near));
+    EXPECT_THAT(view->HandAnchor->Position(), IsNear(Vec3{4.2f, 8.2f, 0}, Near));
+    EXPECT_THAT(view->WasteAnchor->Position(), IsNear(Vec3{5 - 0.2f - 1.8f - 0.3f, 8.2f, 0}, Near));
     EXPECT_NEAR(view->TableauBottom, -10 + 1.5f + 0.8f, 1e-4f);
 }
 
@@ -111,11 +110,12 @@ TEST_F(TableViewLayoutTest, LandscapePutsTheFoundationsLeftAndTheStockAndWasteRi
     const float w = 6.8f;
     const float h = 4.25f;
     EXPECT_NEAR(klondike::WorldRect::GetScreenRectWorld().width, 2 * w, 1e-4f);
-    ExpectNear(view->TableauAnchors[0]->Position(), {-w + 2 + 0.6f, h - 0.5f - 0.8f, 0});
-    ExpectNear(view->FoundationAnchors[0]->Position(), {-w + 0.3f + 0.6f, h - 0.4f - 0.8f, 0});
-    ExpectNear(view->FoundationAnchors[2]->Position(), {-w + 0.3f + 0.6f, h - 0.4f - 2 * 1.7f - 0.8f, 0});
-    ExpectNear(view->HandAnchor->Position(), {w - 0.4f - 0.6f, -h + 0.6f + 0.8f, 0});
-    ExpectNear(view->WasteAnchor->Position(), {w - 0.4f - 0.6f, h - 0.5f - 0.8f, 0});
+    EXPECT_THAT(view->TableauAnchors[0]->Position(), IsNear(Vec3{-w + 2 + 0.6f, h - 0.5f - 0.8f, 0}, Near));
+    EXPECT_THAT(view->FoundationAnchors[0]->Position(), IsNear(Vec3{-w + 0.3f + 0.6f, h - 0.4f - 0.8f, 0}, Near));
+    EXPECT_THAT(view->FoundationAnchors[2]->Position(),
+        IsNear(Vec3{-w + 0.3f + 0.6f, h - 0.4f - 2 * 1.7f - 0.8f, 0}, Near));
+    EXPECT_THAT(view->HandAnchor->Position(), IsNear(Vec3{w - 0.4f - 0.6f, -h + 0.6f + 0.8f, 0}, Near));
+    EXPECT_THAT(view->WasteAnchor->Position(), IsNear(Vec3{w - 0.4f - 0.6f, h - 0.5f - 0.8f, 0}, Near));
 }
 
 TEST_F(TableViewLayoutTest, AVeryWideScreenWidensTheViewUntilTheFoundationColumnFits)
@@ -126,9 +126,10 @@ TEST_F(TableViewLayoutTest, AVeryWideScreenWidensTheViewUntilTheFoundationColumn
     EXPECT_NEAR(visible.height, 7.5f, 1e-4f);
     EXPECT_NEAR(visible.width, 30, 1e-4f);
     // The columns keep their places around the middle; the side piles move out to the edges.
-    ExpectNear(view->TableauAnchors[0]->Position(), {-6.8f + 2 + 0.6f, 3.75f - 0.5f - 0.8f, 0});
-    ExpectNear(view->FoundationAnchors[3]->Position(), {-15 + 0.3f + 0.6f, 3.75f - 0.4f - 3 * 1.7f - 0.8f, 0});
-    ExpectNear(view->HandAnchor->Position(), {15 - 0.4f - 0.6f, -3.75f + 0.6f + 0.8f, 0});
+    EXPECT_THAT(view->TableauAnchors[0]->Position(), IsNear(Vec3{-6.8f + 2 + 0.6f, 3.75f - 0.5f - 0.8f, 0}, Near));
+    EXPECT_THAT(view->FoundationAnchors[3]->Position(),
+        IsNear(Vec3{-15 + 0.3f + 0.6f, 3.75f - 0.4f - 3 * 1.7f - 0.8f, 0}, Near));
+    EXPECT_THAT(view->HandAnchor->Position(), IsNear(Vec3{15 - 0.4f - 0.6f, -3.75f + 0.6f + 0.8f, 0}, Near));
 }
 
 TEST_F(TableViewLayoutTest, TurningToLandscapeAndBackRestoresThePortraitTableExactly)

@@ -1,5 +1,6 @@
 #include "support/FixedFrames.h"
 #include "support/LogicPrinters.h"
+#include "support/MathMatchers.h"
 #include "support/StateText.h"
 
 #include "table/TableView.h"
@@ -7,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -16,14 +18,11 @@ namespace {
 
 using engine::Vec2;
 using engine::Vec3;
+using testing_support::IsNear;
 using testing_support::StateFromText;
 
-void ExpectNear(Vec3 actual, Vec3 expected)
-{
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+// World units, per component.
+constexpr double Near = 1e-4;
 
 class TableViewTest : public ::testing::Test {
 protected:
@@ -65,10 +64,11 @@ TEST_F(TableViewTest, EachStepOfAColumnFollowsTheFaceOfTheCardBelowIt)
 {
     const klondike::GameState state = StateFromText("Tableau2: 4C 9S | QH JS; Rest: Hand");
     // Two face-down steps, then one face-up step.
-    ExpectNear(view->GetTableauPos(state, 2, 3), Vec3{2, 5 - 0.3f * 2 - 0.8f, -0.3f});
-    ExpectNear(view->GetContainerPos(state, {klondike::ContainerType::Tableau, 2}, 3), Vec3{2, 5 - 0.3f * 2 - 0.8f, -0.3f});
+    EXPECT_THAT(view->GetTableauPos(state, 2, 3), IsNear(Vec3{2, 5 - 0.3f * 2 - 0.8f, -0.3f}, Near));
+    EXPECT_THAT(view->GetContainerPos(state, {klondike::ContainerType::Tableau, 2}, 3),
+        IsNear(Vec3{2, 5 - 0.3f * 2 - 0.8f, -0.3f}, Near));
     // Places beyond the column count as face down.
-    ExpectNear(view->GetTableauPos(state, 2, 5), Vec3{2, 5 - 0.3f * 2 - 0.8f * 2 - 0.3f, -0.5f});
+    EXPECT_THAT(view->GetTableauPos(state, 2, 5), IsNear(Vec3{2, 5 - 0.3f * 2 - 0.8f * 2 - 0.3f, -0.5f}, Near));
 }
 
 TEST_F(TableViewTest, OnlyTheTopThreeWasteCardsFanOut)
@@ -80,17 +80,19 @@ TEST_F(TableViewTest, OnlyTheTopThreeWasteCardsFanOut)
     for (const Case& c : std::vector<Case>{{5, {0, 0, 0, 1, 2}}, {3, {0, 1, 2}}, {2, {0, 1}}, {1, {0}}}) {
         SCOPED_TRACE(c.count);
         for (int i = 0; i < c.count; ++i)
-            ExpectNear(view->GetWastePos(i, c.count), Vec3{6 - 0.5f * c.steps[static_cast<size_t>(i)], 10, -0.1f * i});
+            EXPECT_THAT(view->GetWastePos(i, c.count),
+                IsNear(Vec3{6 - 0.5f * c.steps[static_cast<size_t>(i)], 10, -0.1f * i}, Near));
     }
 }
 
 TEST_F(TableViewTest, TheCardBeforeTheFirstOfAnEmptyPileLiesBehindItsAnchor)
 {
     const klondike::GameState state = StateFromText("Rest: Hand");
-    ExpectNear(view->GetContainerPos(state, {klondike::ContainerType::Tableau, 4}, -1), Vec3{4, 5, 0.1f});
-    ExpectNear(view->GetWastePos(-1, 0), Vec3{6, 10, 0.1f});
-    ExpectNear(view->GetFoundationPos(1, -1), Vec3{1, 10.05f, 0.1f});
-    ExpectNear(view->GetHandPos(-1), Vec3{7.98f, 10, 0.1f});
+    EXPECT_THAT(view->GetContainerPos(state, {klondike::ContainerType::Tableau, 4}, -1),
+        IsNear(Vec3{4, 5, 0.1f}, Near));
+    EXPECT_THAT(view->GetWastePos(-1, 0), IsNear(Vec3{6, 10, 0.1f}, Near));
+    EXPECT_THAT(view->GetFoundationPos(1, -1), IsNear(Vec3{1, 10.05f, 0.1f}, Near));
+    EXPECT_THAT(view->GetHandPos(-1), IsNear(Vec3{7.98f, 10, 0.1f}, Near));
 }
 
 TEST_F(TableViewTest, AnUnknownPileKindIsAnError)
@@ -109,7 +111,7 @@ TEST_F(TableViewTest, AColumnThatFitsKeepsItsSteps)
     const klondike::GameState state = StateFromText("Tableau0: 9S 8H 7C 6D; Rest: Hand");
     view->TableauBottom = 5 - 0.8f * 3; // exactly room for the last card
     EXPECT_EQ(view->ColumnOpenStep(state, 0), view->TableauOpenOffset);
-    ExpectNear(view->GetTableauPos(state, 0, 3), Vec3{0, 5 - 0.8f * 3, -0.3f});
+    EXPECT_THAT(view->GetTableauPos(state, 0, 3), IsNear(Vec3{0, 5 - 0.8f * 3, -0.3f}, Near));
 }
 
 TEST_F(TableViewTest, ALongColumnShortensItsFaceUpStepsJustEnoughToStayOnTheTable)
@@ -123,8 +125,8 @@ TEST_F(TableViewTest, ALongColumnShortensItsFaceUpStepsJustEnoughToStayOnTheTabl
     const Vec3 last = view->GetTableauPos(state, 6, 18);
     EXPECT_NEAR(last.y, -5, 1e-4f);
     // The face-down steps are not touched.
-    ExpectNear(view->GetTableauPos(state, 6, 6), Vec3{6, 5 - 0.3f * 6, -0.6f});
-    ExpectNear(view->GetTableauPos(state, 6, 7), Vec3{6, 5 - 0.3f * 6 + step.y, -0.7f});
+    EXPECT_THAT(view->GetTableauPos(state, 6, 6), IsNear(Vec3{6, 5 - 0.3f * 6, -0.6f}, Near));
+    EXPECT_THAT(view->GetTableauPos(state, 6, 7), IsNear(Vec3{6, 5 - 0.3f * 6 + step.y, -0.7f}, Near));
 
     // Other columns are not squeezed by it.
     EXPECT_EQ(view->ColumnOpenStep(state, 0), view->TableauOpenOffset);

@@ -83,17 +83,17 @@ Uses TagsInConfigs()
         ReadText(Resources / "Configs/AppRateConfig.json"));
     const auto notifications = klondike::ConfigFile::Parse<klondike::LocalNotificationsConfig>(
         ReadText(Resources / "Configs/LocalNotificationsConfig.json"));
-    EXPECT_TRUE(rate.Record && notifications.Record);
-    if (rate.Record) {
-        const klondike::AppRateConfig& r = *rate.Record;
+    EXPECT_TRUE(rate && notifications);
+    if (rate) {
+        const klondike::AppRateConfig& r = rate->Record;
         for (const std::string* tag : {&r.FirstText, &r.FirstButtonYes, &r.FirstButtonNo, &r.SecondYesText,
                  &r.SecondYesButtonYes, &r.SecondYesButtonNo, &r.SecondNoText, &r.SecondNoButtonYes,
                  &r.SecondNoButtonNo})
             uses[*tag].insert("Configs/AppRateConfig.json");
     }
-    if (notifications.Record) {
-        uses[notifications.Record->MessageTitle].insert("Configs/LocalNotificationsConfig.json");
-        for (const std::string& tag : notifications.Record->Messages)
+    if (notifications) {
+        uses[notifications->Record.MessageTitle].insert("Configs/LocalNotificationsConfig.json");
+        for (const std::string& tag : notifications->Record.Messages)
             uses[tag].insert("Configs/LocalNotificationsConfig.json");
     }
     return uses;

@@ -1,8 +1,8 @@
 #include "SolveStats.h"
 
 #include "logic/GameRules.h"
-#include "logic/Solver.h"
 #include "logic/WinnableDeal.h"
+#include "logic/solver/Solver.h"
 
 #include <algorithm>
 #include <atomic>

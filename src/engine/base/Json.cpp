@@ -63,14 +63,12 @@ std::string DumpCompact(const Json& value)
     return out;
 }
 
-std::optional<Json> ParseJson(std::string_view text, std::string* error)
+Result<Json> ParseJson(std::string_view text)
 {
     try {
         return Json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::exception& e) { // a syntax error, or a number too large (1e400)
-        if (error)
-            *error = e.what();
-        return std::nullopt;
+        return Failure(e.what());
     }
 }
 

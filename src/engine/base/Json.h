@@ -17,6 +17,8 @@
 // Floats are written in the shortest text that reads back to the same 32-bit float ("0.1", not
 // "0.10000000149011612"); the records hold no doubles.
 
+#include "engine/base/Result.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -38,8 +40,8 @@ std::string FormatFloat(float value);
 // Compact JSON text (no blanks) with every floating-point number written by FormatFloat.
 std::string DumpCompact(const Json& value);
 
-// Parses the text; none (with the reason in *error when given) when it is not JSON.
-std::optional<Json> ParseJson(std::string_view text, std::string* error = nullptr);
+// Parses the text; a failure naming the fault when it is not JSON.
+Result<Json> ParseJson(std::string_view text);
 
 // A JSON number as the number type T, clamped into T's range; a fraction for an integer type is cut off
 // towards zero. nlohmann's own conversion leaves a number out of range to the C++ cast, which makes 1e30
@@ -100,20 +102,17 @@ bool ReadField(const Json& object, const char* key, T& field)
     }
 }
 
-// A record from JSON text, or none when the text is not a JSON object.
+// A record from JSON text; a failure when the text is not a JSON object.
 template <class T>
-std::optional<T> RecordFromText(std::string_view text, std::string* error = nullptr)
+Result<T> RecordFromText(std::string_view text)
 {
-    std::optional<Json> parsed = ParseJson(text, error);
+    Result<Json> parsed = ParseJson(text);
     if (!parsed)
-        return std::nullopt;
-    if (!parsed->is_object()) {
-        if (error)
-            *error = "the text is not a JSON object";
-        return std::nullopt;
-    }
+        return Failure(parsed.error());
+    if (!parsed->is_object())
+        return Failure("the text is not a JSON object");
     T record{};
-    from_json(*parsed, record);
+    from_json(parsed.value(), record);
     return record;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/base/SettingsStore.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Result.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -19,25 +20,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Writes the text to path through a synced temporary file and a rename.
-bool WriteAtomically(const fs::path& path, const std::string& text, std::string& error)
+// Writes the text to path through a synced temporary file and a rename; a failure names the system's
+// reason.
+Result<void> WriteAtomically(const fs::path& path, const std::string& text)
 {
     const fs::path temporary = fs::path(path).concat(".tmp");
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
+    if (fd < 0)
+        return Failure(std::strerror(errno));
     size_t written = 0;
     while (written < text.size()) {
         const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
-            error = std::strerror(errno);
+            Failure failure(std::strerror(errno));
             ::close(fd);
             ::unlink(temporary.c_str());
-            return false;
+            return failure;
         }
         written += static_cast<size_t>(n);
     }
@@ -46,14 +46,14 @@ bool WriteAtomically(const fs::path& path, const std::string& text, std::string&
     const int syncError = errno;
     const int closed = ::close(fd);
     if (synced != 0 || closed != 0) {
-        error = std::strerror(synced != 0 ? syncError : errno);
+        Failure failure(std::strerror(synced != 0 ? syncError : errno));
         ::unlink(temporary.c_str());
-        return false;
+        return failure;
     }
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = std::strerror(errno);
+        Failure failure(std::strerror(errno));
         ::unlink(temporary.c_str());
-        return false;
+        return failure;
     }
     // Sync the folder so the rename itself survives a power cut.
     const int dirFd = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -61,7 +61,7 @@ bool WriteAtomically(const fs::path& path, const std::string& text, std::string&
         ::fsync(dirFd);
         ::close(dirFd);
     }
-    return true;
+    return {};
 }
 
 fs::path AsideName(const fs::path& path)
@@ -387,13 +387,12 @@ bool SettingsStore::WriteSnapshot(const Snapshot& snapshot)
         writtenSnapshot = snapshot.number;
         return true;
     }
-    std::string error;
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (!WriteAtomically(FilePath(), snapshot.text, error)) {
+    if (const Result<void> written = WriteAtomically(FilePath(), snapshot.text); !written) {
         // A full disk would fail every frame; one line per run of failures is enough.
         if (!lastWriteFailed)
-            Log::Error(fmt::format("Settings: cannot write {}: {}", FilePath().string(), error));
+            Log::Error(fmt::format("Settings: cannot write {}: {}", FilePath().string(), written.error()));
         lastWriteFailed = true;
         std::lock_guard valuesLock(mutex);
         dirty = true;

@@ -179,11 +179,12 @@ std::optional<Json> Resources::LoadJson(std::string_view path)
     std::optional<std::string> text = LoadText(path);
     if (!text)
         return std::nullopt;
-    std::string error;
-    std::optional<Json> json = ParseJson(*text, &error);
-    if (!json)
-        Log::Error(fmt::format("Resources: '{}' is not JSON: {}", path, error));
-    return json;
+    Result<Json> json = ParseJson(*text);
+    if (!json) {
+        Log::Error(fmt::format("Resources: '{}' is not JSON: {}", path, json.error()));
+        return std::nullopt;
+    }
+    return std::move(json).value();
 }
 
 int Resources::UnloadUnusedAssets()
