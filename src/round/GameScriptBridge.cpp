@@ -16,6 +16,7 @@
 #include "ui/ButtonShake.h"
 #include "ui/PanelShowBase.h"
 
+#include "engine/base/DateTime.h"
 #include "engine/base/SettingsStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -210,6 +211,7 @@ engine::Json GameScriptBridge::Dump()
         panels[panel->Owner().Name()] = panel->IsShown();
     dump["Panels"] = std::move(panels);
     dump["Scene"] = engine::SceneManager::ActiveScene().Name();
+    dump["Now"] = engine::Clock::LocalNow().ToIso8601(); // the date-time clock, local time
     const OrientationManager* orientation = OrientationManager::Instance();
     dump["Portrait"] = orientation ? orientation->IsPortrait() : engine::Screen::Width() < engine::Screen::Height();
     if (const RoundSolver* solver = RoundSolver::Instance()) {

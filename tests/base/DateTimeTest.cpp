@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -166,4 +167,78 @@ TEST_F(ClockTest, SystemClockFollowsTheRealTimeAndConvertsBothWays)
     EXPECT_EQ(Clock::ToUtc(Clock::ToLocal(noon)), noon);
     Clock::Advance(DateTime::MillisecondsPerHour);
     EXPECT_GE(Clock::UtcNow().UnixMilliseconds(), after + DateTime::MillisecondsPerHour);
+}
+
+TEST(DateTimeTest, AWallClockTimeIsReadWithItsOptionalSecondsAndOffset)
+{
+    struct Case {
+        const char* text;
+        std::optional<DateTime> time; // none: refused
+        std::optional<int32_t> offset;
+    };
+    const Case cases[] = {
+        {"2027-03-28T01:30", DateTime::FromCivil(2027, 3, 28, 1, 30), std::nullopt},
+        {"2027-03-28T01:30:45", DateTime::FromCivil(2027, 3, 28, 1, 30, 45), std::nullopt},
+        {"2027-03-28T01:30+02:00", DateTime::FromCivil(2027, 3, 28, 1, 30), 120},
+        {"2027-03-28T01:30:05-09:30", DateTime::FromCivil(2027, 3, 28, 1, 30, 5), -570},
+        {"2024-02-29T23:59:59", DateTime::FromCivil(2024, 2, 29, 23, 59, 59), std::nullopt},
+        {"2023-02-29T10:00", std::nullopt, std::nullopt},
+        {"2027-03-28T24:00", std::nullopt, std::nullopt},
+        {"2027-03-28 01:30", std::nullopt, std::nullopt},
+        {"2027-03-28T1:30", std::nullopt, std::nullopt},
+        {"2027-03-28T01:30Z", std::nullopt, std::nullopt},
+        {"2027-03-28T01:30+15:00", std::nullopt, std::nullopt},
+        {"2027-03-28T01:30:60", std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::optional<WallClockTime> read = WallClockTime::Parse(c.text);
+        ASSERT_EQ(read.has_value(), c.time.has_value());
+        if (!read)
+            continue;
+        EXPECT_EQ(read->time, *c.time);
+        EXPECT_EQ(read->utcOffsetMinutes, c.offset);
+    }
+}
+
+// A zone of the system's data gives local time with its daylight-saving changes: in Berlin the night of
+// 28 March 2027 skips from 02:00 to 03:00, so an hour after 01:30 it is 03:30.
+TEST_F(ClockTest, AZoneOfTheSystemsDataGivesLocalTimeWithItsDaylightSavingChanges)
+{
+    ASSERT_TRUE(Clock::UseZone("Europe/Berlin"));
+    Clock::SetFixed(Clock::ToUtc(DateTime::FromCivil(2027, 3, 28, 1, 30, 0, 0, DateTimeKind::Local)), std::nullopt);
+    EXPECT_EQ(Clock::UtcNow(), Utc(2027, 3, 28, 0, 30));
+    Clock::RunOn(3600);
+    EXPECT_EQ(Clock::LocalNow(), DateTime::FromCivil(2027, 3, 28, 3, 30));
+    EXPECT_EQ(DateTime::DaysBetween(DateTime::FromCivil(2027, 3, 28, 0, 0), Clock::LocalNow()), 0);
+    // A fixed offset set later replaces the zone's rules until the zone is chosen again.
+    Clock::SetFixed(Utc(2027, 3, 28, 12, 0), 60);
+    EXPECT_EQ(Clock::LocalNow(), DateTime::FromCivil(2027, 3, 28, 13, 0));
+    ASSERT_TRUE(Clock::UseZone("Europe/Berlin"));
+    EXPECT_EQ(Clock::LocalNow(), DateTime::FromCivil(2027, 3, 28, 14, 0));
+}
+
+TEST_F(ClockTest, OnlyAPlainZoneNameOfTheSystemsDataIsTaken)
+{
+    for (const char* zone : {"", "Nowhere/Atlantis", "../../etc/passwd", "/etc/localtime", "Europe/../Europe/Berlin",
+             "Europe//Berlin", "Europe/Berlin/", "Europe/Berlin\n"}) {
+        SCOPED_TRACE(zone);
+        EXPECT_FALSE(Clock::UseZone(zone));
+    }
+    EXPECT_TRUE(Clock::UseZone("UTC"));
+}
+
+// Frames of game time move a set clock by their sum, fractions of a millisecond included; the system
+// clock is not moved by them.
+TEST_F(ClockTest, ASetClockRunsOnWithGameTime)
+{
+    Clock::SetFixed(Utc(2027, 1, 3, 23, 59, 50));
+    for (int frame = 0; frame < 1200; ++frame)
+        Clock::RunOn(1.0 / 60.0);
+    EXPECT_EQ(Clock::UtcNow(), Utc(2027, 1, 4, 0, 0, 10));
+    Clock::UseSystemClock();
+    const DateTime before = Clock::UtcNow();
+    Clock::RunOn(3600);
+    EXPECT_LT(DateTime::MillisecondsBetween(before, Clock::UtcNow()), 60 * 1000);
 }

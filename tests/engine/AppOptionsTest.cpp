@@ -47,6 +47,18 @@ TEST(AppOptionsTest, ReadsEveryOption)
     EXPECT_TRUE(Parse({"--help"}).help);
 }
 
+TEST(AppOptionsTest, ReadsTheStartOfTheDateTimeClock)
+{
+    const AppOptions zoned = Parse({"--now", "2027-03-28T01:30", "--tz", "Europe/Berlin"});
+    ASSERT_TRUE(zoned.now);
+    EXPECT_EQ(zoned.now->time, DateTime::FromCivil(2027, 3, 28, 1, 30));
+    EXPECT_FALSE(zoned.now->utcOffsetMinutes);
+    EXPECT_EQ(zoned.timeZone, "Europe/Berlin");
+    const AppOptions offset = Parse({"--now", "2027-01-03T23:50:30-05:30"});
+    EXPECT_EQ(offset.now->time, DateTime::FromCivil(2027, 1, 3, 23, 50, 30));
+    EXPECT_EQ(offset.now->utcOffsetMinutes, -330);
+}
+
 TEST(AppOptionsTest, RefusesWhatItCannotUse)
 {
     struct Case {
@@ -66,6 +78,11 @@ TEST(AppOptionsTest, RefusesWhatItCannotUse)
         {{"--seed", "-3"}, "--seed: '-3' is not a number"},
         {{"--ads", "sometimes"}, "--ads: the only mode is 'fail'"},
         {{"--script", ""}, "--script: needs a file"},
+        {{"--now", "2027-01-03"}, "--now: '2027-01-03' is not a time"},
+        {{"--now", "2027-13-03T10:00"}, "--now: '2027-13-03T10:00' is not a time"},
+        {{"--now", "2027-01-03T10:00+2"}, "--now: '2027-01-03T10:00+2' is not a time"},
+        {{"--now", "2027-01-03T10:00+02:00", "--tz", "Europe/Berlin"}, "--now: takes no offset together with --tz"},
+        {{"--tz", ""}, "--tz: needs a zone name"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

@@ -38,6 +38,9 @@ TEST(ScriptCommandTest, ReadsEveryCommand)
         {"resize 960 540", Command::Resize{960, 540}}, {"rotate", Command::Rotate{}},
         {"screenshot shot.png", Command::Screenshot{"shot.png"}}, {"dump -", Command::Dump{"-"}},
         {"dump out.json", Command::Dump{"out.json"}}, {"quit", Command::Quit{}},
+        {"clock +2d", Command::MoveClock{2 * 24 * 60, std::nullopt}}, {"clock -5h", Command::MoveClock{-5 * 60, std::nullopt}},
+        {"clock +30m", Command::MoveClock{30, std::nullopt}},
+        {"clock set 2027-03-28T01:30", Command::MoveClock{0, engine::DateTime::FromCivil(2027, 3, 28, 1, 30)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -47,6 +50,18 @@ TEST(ScriptCommandTest, ReadsEveryCommand)
         EXPECT_EQ(command->line, 4);
         EXPECT_EQ(command->text, c.line);
     }
+}
+
+TEST(ScriptCommandTest, AClockMoveIsASignedCountOfDaysHoursOrMinutesOrALocalTime)
+{
+    const char* refused[] = {"clock", "clock 2d", "clock +2", "clock +d", "clock +2w", "clock +1.5h", "clock ++2d",
+        "clock +36501d", "clock set", "clock set 2027-02-30T10:00", "clock set 2027-03-28T01:30+02:00",
+        "clock set tomorrow", "clock +2d extra"};
+    for (const char* line : refused) {
+        SCOPED_TRACE(line);
+        EXPECT_THROW(Command::Parse(line, 1), engine::ScriptError);
+    }
+    EXPECT_EQ(std::get<Command::MoveClock>(Command::Parse("clock -36500d", 1)->action).minutes, -36500LL * 24 * 60);
 }
 
 TEST(ScriptCommandTest, KeepsTheArguments)

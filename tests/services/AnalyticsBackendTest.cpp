@@ -155,11 +155,12 @@ TEST_F(AnalyticsBackendTest, DesktopSessionWritesTheEventsSentOnceReady)
 
     const std::vector<engine::Json> lines = ReadLines(data.DataFolder() / "analytics.jsonl");
     const std::string user = engine::SystemInfo::DeviceUniqueIdentifier();
+    // The set clock ran on with the two frames' game time (0.2 s), then was moved by 1.5 s.
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"enter_game_scene", "2024-03-05T21:15:00.250Z"},
-        {"start_new_game_easy", "2024-03-05T21:15:00.250Z"},
-        {"use_undo", "2024-03-05T21:15:01.750Z"},
-        {"finish_game_random", "2024-03-05T21:15:01.750Z"},
+        {"enter_game_scene", "2024-03-05T21:15:00.450Z"},
+        {"start_new_game_easy", "2024-03-05T21:15:00.450Z"},
+        {"use_undo", "2024-03-05T21:15:01.950Z"},
+        {"finish_game_random", "2024-03-05T21:15:01.950Z"},
     };
     ASSERT_EQ(lines.size(), expected.size());
     for (size_t i = 0; i < lines.size(); ++i) {

@@ -81,12 +81,23 @@ AppOptions AppOptions::Parse(std::span<const std::string> arguments)
             if (value() != "fail")
                 Fail(option, "the only mode is 'fail'");
             options.adsFail = true;
+        } else if (option == "--now") {
+            const std::string& text = value();
+            options.now = WallClockTime::Parse(text);
+            if (!options.now)
+                Fail(option, fmt::format("'{}' is not a time as YYYY-MM-DDTHH:MM[:SS], with an optional +HH:MM", text));
+        } else if (option == "--tz") {
+            options.timeZone = value();
+            if (options.timeZone->empty())
+                Fail(option, "needs a zone name such as Europe/Berlin");
         } else if (option == "--help" || option == "-h") {
             options.help = true;
         } else {
             Fail(option, "unknown option (--help lists them)");
         }
     }
+    if (options.now && options.now->utcOffsetMinutes && options.timeZone)
+        Fail("--now", "takes no offset together with --tz (the zone gives it)");
     return options;
 }
 
@@ -107,7 +118,10 @@ std::string AppOptions::Usage(std::string_view program)
         "  --screenshot PATH    write the last frame as PNG\n"
         "  --scene NAME         first scene\n"
         "  --dev                development build\n"
-        "  --ads fail           every ad load fails\n",
+        "  --ads fail           every ad load fails\n"
+        "  --now TIME           the date-time clock starts at this local time and runs with game time:\n"
+        "                       YYYY-MM-DDTHH:MM[:SS], with an optional offset from UTC +HH:MM or -HH:MM\n"
+        "  --tz ZONE            local time of a zone of the system's time-zone data (Europe/Berlin)\n",
         program);
 }
 

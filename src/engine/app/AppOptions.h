@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/DateTime.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -11,7 +13,8 @@ namespace engine {
 
 // The command line of the game (and of the engine's demo):
 //   [--headless] [--size WxH] [--fixed-dt S] [--frames N] [--data-dir DIR] [--resources DIR] [--lang TAG]
-//   [--seed N] [--script FILE|-] [--screenshot PATH] [--scene NAME] [--dev] [--ads fail] [--help]
+//   [--seed N] [--script FILE|-] [--screenshot PATH] [--scene NAME] [--dev] [--ads fail]
+//   [--now YYYY-MM-DDTHH:MM[:SS][+-HH:MM]] [--tz ZONE] [--help]
 // The application applies what the engine knows (window, clock, seed, data folder, screenshot, scene) and
 // hands the rest on through Options() to the subsystems that use them.
 struct AppOptions {
@@ -29,6 +32,8 @@ struct AppOptions {
     std::optional<std::string> scene;               // the first scene instead of the default one
     bool dev = false;                               // development build flag
     bool adsFail = false;                           // every ad load fails
+    std::optional<WallClockTime> now;          // the date-time clock starts at this local time
+    std::optional<std::string> timeZone;            // local time of this zone of the system's data
     bool help = false;
 
     // Parses the arguments after the program name. Throws std::invalid_argument with a message naming

@@ -1,5 +1,6 @@
 #include "engine/app/Application.h"
 
+#include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/SettingsStore.h"
@@ -23,6 +24,24 @@
 
 namespace engine {
 namespace {
+
+// The date-time clock of --tz and --now: a zone of the system's data, a start time that then runs on with
+// game time (FrameLoop moves it).
+void StartDateTimeClock(const AppOptions& options)
+{
+    if (options.timeZone && !Clock::UseZone(*options.timeZone))
+        throw std::invalid_argument(fmt::format("--tz: '{}' is no zone of the system's time-zone data", *options.timeZone));
+    if (!options.now)
+        return;
+    const WallClockTime& now = *options.now;
+    if (now.utcOffsetMinutes) {
+        const DateTime utc = now.time.AddMinutes(-*now.utcOffsetMinutes).WithKind(DateTimeKind::Utc);
+        Clock::SetFixed(utc, now.utcOffsetMinutes);
+    } else {
+        Clock::SetFixed(Clock::ToUtc(now.time.WithKind(DateTimeKind::Local)), std::nullopt);
+    }
+    Log::Info(fmt::format("Date-time clock from {}", Clock::LocalNow().ToString()));
+}
 
 Application*& CurrentApplication()
 {
@@ -81,6 +100,7 @@ Application::Application(AppOptions appOptions, Config appConfig)
 {
     if (CurrentApplication())
         throw std::logic_error("Only one Application can run at a time");
+    StartDateTimeClock(options);
     if (options.headless) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);

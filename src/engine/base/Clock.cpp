@@ -1,8 +1,13 @@
 #include "engine/base/DateTime.h"
 
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <mutex>
+#include <optional>
+#include <string>
 
 namespace engine {
 namespace {
@@ -10,10 +15,36 @@ namespace {
 struct ClockState {
     std::mutex mutex;
     bool fixed = false;
-    int64_t fixedUtcMilliseconds = 0; // the reading of a fixed clock
-    int64_t fixedOffsetMilliseconds = 0; // its local time minus UTC
-    int64_t systemShiftMilliseconds = 0; // added to the system clock by Advance
+    int64_t fixedUtcMilliseconds = 0;                    // the reading of a fixed clock
+    double pendingMilliseconds = 0;                      // fractions of a millisecond RunOn has not added yet
+    std::optional<int64_t> fixedOffsetMilliseconds;      // local time minus UTC; none: the zone's rules
+    int64_t systemShiftMilliseconds = 0;                 // added to the system clock by Advance
+    std::optional<std::string> systemZone;               // TZ as the process started, to restore it
+    bool zoneChanged = false;
 };
+
+// A zone name of the time-zone data: words of letters, digits, '_', '+' and '-' joined by '/', so that it
+// names a file under the data's folder and nothing outside it.
+bool IsPlainZoneName(std::string_view zone)
+{
+    if (zone.empty() || zone.size() > 64 || zone.front() == '/' || zone.back() == '/')
+        return false;
+    char previous = '/';
+    for (const char c : zone) {
+        const bool word = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'
+            || c == '+' || c == '-';
+        if (!word && !(c == '/' && previous != '/'))
+            return false;
+        previous = c;
+    }
+    return zone.find("..") == std::string_view::npos;
+}
+
+std::filesystem::path ZoneDataFolder()
+{
+    const char* folder = std::getenv("TZDIR");
+    return folder && *folder ? folder : "/usr/share/zoneinfo";
+}
 
 ClockState& TheClock()
 {
@@ -83,7 +114,7 @@ DateTime Clock::ToLocal(DateTime value)
     ClockState& c = TheClock();
     std::lock_guard lock(c.mutex);
     const int64_t utc = value.UnixMilliseconds();
-    const int64_t local = c.fixed ? utc + c.fixedOffsetMilliseconds : SystemUtcToLocal(utc);
+    const int64_t local = c.fixedOffsetMilliseconds ? utc + *c.fixedOffsetMilliseconds : SystemUtcToLocal(utc);
     return DateTime::FromUnixMilliseconds(local, DateTimeKind::Local);
 }
 
@@ -93,17 +124,51 @@ DateTime Clock::ToUtc(DateTime value)
         return value;
     ClockState& c = TheClock();
     std::lock_guard lock(c.mutex);
-    const int64_t utc = c.fixed ? value.UnixMilliseconds() - c.fixedOffsetMilliseconds : SystemLocalToUtc(value);
+    const int64_t utc = c.fixedOffsetMilliseconds ? value.UnixMilliseconds() - *c.fixedOffsetMilliseconds
+                                                  : SystemLocalToUtc(value);
     return DateTime::FromUnixMilliseconds(utc, DateTimeKind::Utc);
 }
 
-void Clock::SetFixed(DateTime utcNow, int32_t utcOffsetMinutes)
+void Clock::SetFixed(DateTime utcNow, std::optional<int32_t> utcOffsetMinutes)
 {
     ClockState& c = TheClock();
     std::lock_guard lock(c.mutex);
     c.fixed = true;
     c.fixedUtcMilliseconds = utcNow.UnixMilliseconds();
-    c.fixedOffsetMilliseconds = static_cast<int64_t>(utcOffsetMinutes) * DateTime::MillisecondsPerMinute;
+    c.pendingMilliseconds = 0;
+    if (utcOffsetMinutes)
+        c.fixedOffsetMilliseconds = static_cast<int64_t>(*utcOffsetMinutes) * DateTime::MillisecondsPerMinute;
+    else
+        c.fixedOffsetMilliseconds.reset();
+}
+
+void Clock::SetReading(DateTime utcNow)
+{
+    ClockState& c = TheClock();
+    std::lock_guard lock(c.mutex);
+    c.fixed = true;
+    c.fixedUtcMilliseconds = utcNow.UnixMilliseconds();
+    c.pendingMilliseconds = 0;
+}
+
+bool Clock::UseZone(std::string_view zone)
+{
+    if (!IsPlainZoneName(zone))
+        return false;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(ZoneDataFolder() / std::string(zone), ec))
+        return false;
+    ClockState& c = TheClock();
+    std::lock_guard lock(c.mutex);
+    if (!c.zoneChanged) {
+        const char* original = std::getenv("TZ");
+        c.systemZone = original ? std::optional<std::string>(original) : std::nullopt;
+        c.zoneChanged = true;
+    }
+    ::setenv("TZ", std::string(zone).c_str(), 1);
+    ::tzset();
+    c.fixedOffsetMilliseconds.reset();
+    return true;
 }
 
 void Clock::Advance(int64_t milliseconds)
@@ -116,12 +181,34 @@ void Clock::Advance(int64_t milliseconds)
         c.systemShiftMilliseconds += milliseconds;
 }
 
+void Clock::RunOn(double seconds)
+{
+    ClockState& c = TheClock();
+    std::lock_guard lock(c.mutex);
+    if (!c.fixed || !(seconds > 0))
+        return;
+    c.pendingMilliseconds += seconds * 1000.0;
+    const double whole = std::floor(c.pendingMilliseconds);
+    c.fixedUtcMilliseconds += static_cast<int64_t>(whole);
+    c.pendingMilliseconds -= whole;
+}
+
 void Clock::UseSystemClock()
 {
     ClockState& c = TheClock();
     std::lock_guard lock(c.mutex);
     c.fixed = false;
+    c.fixedOffsetMilliseconds.reset();
+    c.pendingMilliseconds = 0;
     c.systemShiftMilliseconds = 0;
+    if (c.zoneChanged) {
+        if (c.systemZone)
+            ::setenv("TZ", c.systemZone->c_str(), 1);
+        else
+            ::unsetenv("TZ");
+        ::tzset();
+        c.zoneChanged = false;
+    }
 }
 
 bool Clock::IsFixed()

@@ -263,4 +263,44 @@ std::string DateTime::ToString() const
     return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", Year(), Month(), Day(), Hour(), Minute(), Second());
 }
 
+std::optional<WallClockTime> WallClockTime::Parse(std::string_view text)
+{
+    // Digits at [at, at + count) as a number, or -1.
+    const auto number = [&text](size_t at, size_t count) {
+        int32_t value = 0;
+        for (size_t i = at; i < at + count; ++i) {
+            if (i >= text.size() || text[i] < '0' || text[i] > '9')
+                return -1;
+            value = value * 10 + (text[i] - '0');
+        }
+        return value;
+    };
+    const auto at = [&text](size_t i, char c) { return i < text.size() && text[i] == c; };
+    if (!at(4, '-') || !at(7, '-') || !at(10, 'T') || !at(13, ':'))
+        return std::nullopt;
+    const int32_t year = number(0, 4), month = number(5, 2), day = number(8, 2);
+    const int32_t hour = number(11, 2), minute = number(14, 2);
+    size_t next = 16;
+    int32_t second = 0;
+    if (at(next, ':')) {
+        second = number(next + 1, 2);
+        next += 3;
+    }
+    std::optional<int32_t> offset;
+    if (at(next, '+') || at(next, '-')) {
+        const int32_t hours = number(next + 1, 2), minutes = number(next + 4, 2);
+        if (!at(next + 3, ':') || hours < 0 || hours > 14 || minutes < 0 || minutes > 59)
+            return std::nullopt;
+        offset = (text[next] == '-' ? -1 : 1) * (hours * 60 + minutes);
+        next += 6;
+    }
+    if (next != text.size() || year < 0 || month < 0 || day < 0 || hour < 0 || minute < 0 || second < 0)
+        return std::nullopt;
+    try {
+        return WallClockTime{DateTime::FromCivil(year, month, day, hour, minute, second), offset};
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace engine

@@ -86,9 +86,21 @@ private:
     DateTimeKind kind = DateTimeKind::Unspecified;
 };
 
+// A wall-clock time as a person writes one: "2027-03-28T01:30", seconds optional ("...T01:30:15"), then
+// optionally the zone's offset from UTC ("+02:00", "-05:30"). The time is unspecified (a local reading).
+struct WallClockTime {
+    DateTime time;
+    std::optional<int32_t> utcOffsetMinutes;
+
+    // None for anything else than that form, or a date or time out of its range.
+    static std::optional<WallClockTime> Parse(std::string_view text);
+};
+
 // The source of the current date and time, and the conversions between UTC and local time. It reads the
-// system clock and zone unless a test (or a scripted run) fixes it: then time stands still until moved by
-// Advance, and local time is UTC plus a fixed offset. Safe to call from any thread.
+// system clock and zone unless a test (or a scripted run) sets them: a fixed clock stands still until moved
+// by Advance (the frame loop moves it on with game time), and local time is UTC plus a fixed offset or the
+// time of a zone from the system's time-zone data, with its daylight-saving changes. Safe to call from any
+// thread; UseZone only before other threads read local time.
 class Clock {
 public:
     static DateTime UtcNow();
@@ -99,14 +111,23 @@ public:
     static DateTime ToLocal(DateTime value);
     // A UTC value of the same moment. A UTC value is returned unchanged; an unspecified one is taken as
     // local. A local time that occurs twice or never (at a daylight-saving change) is resolved as the
-    // system's zone rules resolve it.
+    // zone's rules resolve it.
     static DateTime ToUtc(DateTime value);
 
     // From now on the clock reads utcNow (whatever kind it has is taken as UTC), and local time is UTC
-    // plus utcOffsetMinutes.
-    static void SetFixed(DateTime utcNow, int32_t utcOffsetMinutes = 0);
+    // plus utcOffsetMinutes; with no offset, local time stays that of the zone in use.
+    static void SetFixed(DateTime utcNow, std::optional<int32_t> utcOffsetMinutes = 0);
+    // From now on the clock reads utcNow, with local time as it is (a fixed offset or a zone's rules).
+    static void SetReading(DateTime utcNow);
+    // Local time from now on is that of the named zone of the system's time-zone data ("Europe/Berlin"),
+    // and a fixed offset set before no longer applies. False, changing nothing, for a name that is not a
+    // plain zone name or that the data does not hold.
+    static bool UseZone(std::string_view zone);
     // Moves the clock on: a fixed clock to a new reading, the system clock by an offset that stays.
     static void Advance(int64_t milliseconds);
+    // Moves a fixed clock on by seconds of game time, keeping the fractions of a millisecond for the next
+    // call, so a run of frames moves it by their sum; the system clock runs by itself and is not moved.
+    static void RunOn(double seconds);
     // Back to the system clock and zone, without offset.
     static void UseSystemClock();
     static bool IsFixed();

@@ -1,5 +1,6 @@
 #include "engine/core/FrameLoop.h"
 
+#include "engine/base/DateTime.h"
 #include "engine/base/SettingsStore.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Routine.h"
@@ -11,6 +12,7 @@ namespace engine {
 void FrameLoop::BeginFrame(float realSeconds)
 {
     Time::BeginFrame(realSeconds);
+    Clock::RunOn(Time::DeltaTime()); // a set date-time clock runs on with game time
 }
 
 void FrameLoop::Update()

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 
 namespace engine {
 namespace {
@@ -128,6 +129,32 @@ Action ParseDump(const ScriptLine& line)
     return Command::Dump{line.Rest("PATH", Command::MaxLineLength)};
 }
 
+// clock +Nd, +Nh, +Nm (or -N): moves the date-time clock; clock set TIME: sets its local time.
+Action ParseClock(const ScriptLine& line)
+{
+    line.ExpectWords(2, 3);
+    const std::string_view word = line.Word(1);
+    if (word == "set") {
+        line.ExpectWords(3);
+        const std::optional<WallClockTime> time = WallClockTime::Parse(line.Word(2));
+        if (!time || time->utcOffsetMinutes)
+            line.Fail(fmt::format("{} is not a local time as YYYY-MM-DDTHH:MM[:SS]", ScriptQuote(line.Word(2))));
+        return Command::MoveClock{0, time->time};
+    }
+    line.ExpectWords(2);
+    const char unit = word.empty() ? '\0' : word.back();
+    const int64_t perUnit = unit == 'd' ? 24 * 60 : unit == 'h' ? 60 : unit == 'm' ? 1 : 0;
+    if (perUnit == 0 || word.size() < 3 || (word.front() != '+' && word.front() != '-'))
+        line.Fail(fmt::format("{} is not a move such as +2d, -5h or +30m", ScriptQuote(word)));
+    const std::string_view digits = word.substr(1, word.size() - 2);
+    int64_t count = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
+    const int64_t most = int64_t{Command::MaxClockDays} * 24 * 60 / perUnit;
+    if (error != std::errc() || end != digits.data() + digits.size() || count > most)
+        line.Fail(fmt::format("{} must move by at most {} days", ScriptQuote(word), Command::MaxClockDays));
+    return Command::MoveClock{(word.front() == '-' ? -count : count) * perUnit, std::nullopt};
+}
+
 Action ParseQuit(const ScriptLine& line)
 {
     line.ExpectWords(1);
@@ -157,6 +184,7 @@ constexpr VerbRow Verbs[] = {
     {"rotate", "rotate", ParseRotate},
     {"screenshot", "screenshot PATH", ParseScreenshot},
     {"dump", "dump PATH|-", ParseDump},
+    {"clock", "clock +Nd|+Nh|+Nm|-N...|set YYYY-MM-DDTHH:MM[:SS]", ParseClock},
     {"quit", "quit", ParseQuit},
 };
 

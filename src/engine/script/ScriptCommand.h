@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/base/DateTime.h"
 #include "engine/core/Math.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -32,6 +34,7 @@ struct ScriptCommand {
     static constexpr double MaxCoordinate = 1e5;  // pixels either way: some six of the largest windows
     static constexpr size_t MaxNameLength = 80;   // a card, a pile or an object name, in bytes
     static constexpr size_t MaxLineLength = 8192; // bytes; room for a path of the system's longest (4096)
+    static constexpr int MaxClockDays = 36500;    // clock +Nd, either way: a century
 
     struct Frames {     // frames N
         int count = 0;
@@ -94,12 +97,17 @@ struct ScriptCommand {
         std::string path;
         bool operator==(const Dump&) const = default;
     };
+    struct MoveClock {  // clock +2d | clock -5h | clock +30m | clock set YYYY-MM-DDTHH:MM[:SS]
+        int64_t minutes = 0;                   // how far the date-time clock moves
+        std::optional<DateTime> localTime;     // or the local time it is set to
+        bool operator==(const MoveClock&) const = default;
+    };
     struct Quit {       // quit
         bool operator==(const Quit&) const = default;
     };
 
     using Action = std::variant<Frames, Seconds, Tap, Drag, TapCard, DragCard, Idle, TapPile, Press, KeyBack, Focus,
-        Resize, Rotate, Screenshot, Dump, Quit>;
+        Resize, Rotate, Screenshot, Dump, MoveClock, Quit>;
 
     int line = 0;     // 1 for the first line of the script
     std::string text; // the line as written, without surrounding blanks

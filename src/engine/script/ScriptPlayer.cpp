@@ -1,6 +1,7 @@
 #include "engine/script/ScriptPlayer.h"
 
 #include "engine/app/Application.h"
+#include "engine/base/DateTime.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
@@ -372,6 +373,17 @@ void ScriptPlayer::Start(const ScriptCommand::Screenshot& screenshot, Applicatio
 void ScriptPlayer::Start(const ScriptCommand::Dump& dump, Application&)
 {
     WriteDump(dump.path, DumpCompact(Bridge().Dump()));
+}
+
+void ScriptPlayer::Start(const ScriptCommand::MoveClock& move, Application&)
+{
+    // As a phone's clock after the player changed the date, or after the app slept: the game sees the new
+    // time when it next reads the clock. A set clock then runs on with game time.
+    if (move.localTime)
+        Clock::SetReading(Clock::ToUtc(move.localTime->WithKind(DateTimeKind::Local)));
+    else
+        Clock::Advance(move.minutes * DateTime::MillisecondsPerMinute);
+    Log::Info(fmt::format("clock: now {}", Clock::LocalNow().ToString()));
 }
 
 void ScriptPlayer::Start(const ScriptCommand::Quit&, Application& application)

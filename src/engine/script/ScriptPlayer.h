@@ -86,6 +86,7 @@ private:
     void Start(const ScriptCommand::Rotate& rotate, Application& application);
     void Start(const ScriptCommand::Screenshot& screenshot, Application& application);
     void Start(const ScriptCommand::Dump& dump, Application& application);
+    void Start(const ScriptCommand::MoveClock& move, Application& application);
     void Start(const ScriptCommand::Quit& quit, Application& application);
     // The game's bridge for the current command; throws when no game has registered one.
     ScriptGameBridge& Bridge() const;
