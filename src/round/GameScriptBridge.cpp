@@ -15,6 +15,7 @@
 #include "table/WorldRect.h"
 #include "ui/ButtonShake.h"
 #include "ui/PanelShowBase.h"
+#include "ui/Toast.h"
 
 #include "engine/base/SettingsStore.h"
 #include "engine/core/GameObject.h"
@@ -209,6 +210,8 @@ engine::Json GameScriptBridge::Dump()
     for (const PanelShowBase* panel : engine::SceneManager::FindObjectsOfType<PanelShowBase>(true))
         panels[panel->Owner().Name()] = panel->IsShown();
     dump["Panels"] = std::move(panels);
+    if (const Toast* toast = Toast::Instance())
+        dump["Toast"] = toast->IsShown() ? engine::Json(toast->Message()) : engine::Json(nullptr);
     dump["Scene"] = engine::SceneManager::ActiveScene().Name();
     const OrientationManager* orientation = OrientationManager::Instance();
     dump["Portrait"] = orientation ? orientation->IsPortrait() : engine::Screen::Width() < engine::Screen::Height();

@@ -15,6 +15,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -76,7 +77,7 @@ TEST_F(PopupsTest, TwoQuestionsAskedTogetherShowOneAfterTheOtherInTheirOrder)
     ASSERT_TRUE(popups.question.IsVisible());
     EXPECT_EQ(popups.question.Title->GetText(), klondike::Localization::Get("rate_first_text"));
     EXPECT_EQ(popups.system.QueuedCount(), 1u);
-    EXPECT_TRUE(klondike::GameScriptBridge::Dump()["Panels"]["QuestionPopup"].get<bool>());
+    EXPECT_TRUE(klondike::GameScriptBridge().Dump()["Panels"]["QuestionPopup"].get<bool>());
 
     TapButton(*popups.question.NoButton);
     EXPECT_EQ(answers, "N");
@@ -98,7 +99,7 @@ TEST_F(PopupsTest, TwoQuestionsAskedTogetherShowOneAfterTheOtherInTheirOrder)
     RunFrames(MotionFrames);
     EXPECT_EQ(answers, "Ny");
     EXPECT_FALSE(popups.question.IsVisible());
-    EXPECT_FALSE(klondike::GameScriptBridge::Dump()["Panels"]["QuestionPopup"].get<bool>());
+    EXPECT_FALSE(klondike::GameScriptBridge().Dump()["Panels"]["QuestionPopup"].get<bool>());
 }
 
 TEST_F(PopupsTest, TheBackKeyAnswersNoToAQuestionAndOkToAnInformationAndThenReachesTheQuitPopupAgain)
@@ -131,6 +132,7 @@ TEST_F(PopupsTest, AnAnswerCountsOnceThoughThePlayerTapsOrPressesBackAgainDuring
     } seconds[] = {
         {"the same button", [](const Popups& p) { TapButton(*p.question.YesButton); }},
         {"the other button", [](const Popups& p) { TapButton(*p.question.NoButton); }},
+        // The popup has left the back-key stack: the key goes on to the quit popup, which shows.
         {"the back key", [](const Popups&) { PressBackKey(); }},
     };
     for (const auto& second : seconds) {
@@ -145,7 +147,7 @@ TEST_F(PopupsTest, AnAnswerCountsOnceThoughThePlayerTapsOrPressesBackAgainDuring
         RunFrames(MotionFrames);
         EXPECT_EQ(answers, "Y");
         EXPECT_FALSE(popups.question.IsVisible());
-        EXPECT_EQ(klondike::BackButtonManager::Instance()->Count(), 1u);
+        EXPECT_NE(klondike::BackButtonManager::Instance()->Top(), &popups.question);
     }
 }
 
@@ -197,6 +199,8 @@ TEST_P(PopupsOnScreenTest, BothPopupsShowTheirTextsWholeOnTheScreenWithEveryButt
         SCOPED_TRACE(popup.Owner().Name());
         ASSERT_TRUE(popup.IsVisible());
         EXPECT_EQ(title.GetText(), klondike::Localization::Get(tag));
+        for (engine::Canvas* canvas : engine::SceneManager::FindObjectsOfType<engine::Canvas>())
+            canvas->UpdateLayout(); // as before a frame is drawn
         const engine::GameObject* window = popup.Owner().FindChild("Content/Window");
         ASSERT_TRUE(window);
         const auto corners = window->GetComponent<engine::RectTransform>()->ScreenCorners();
