@@ -15,6 +15,7 @@
 #include "table/WorldRect.h"
 #include "ui/ButtonShake.h"
 #include "ui/PanelShowBase.h"
+#include "ui/Toast.h"
 
 #include "engine/base/DateTime.h"
 #include "engine/base/SettingsStore.h"
@@ -210,6 +211,8 @@ engine::Json GameScriptBridge::Dump()
     for (const PanelShowBase* panel : engine::SceneManager::FindObjectsOfType<PanelShowBase>(true))
         panels[panel->Owner().Name()] = panel->IsShown();
     dump["Panels"] = std::move(panels);
+    if (const Toast* toast = Toast::Instance())
+        dump["Toast"] = toast->IsShown() ? engine::Json(toast->Message()) : engine::Json(nullptr);
     dump["Scene"] = engine::SceneManager::ActiveScene().Name();
     dump["Now"] = engine::Clock::LocalNow().ToIso8601(); // the date-time clock, local time
     const OrientationManager* orientation = OrientationManager::Instance();

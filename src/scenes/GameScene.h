@@ -17,6 +17,9 @@ engine::GameObject* BuildTableEffects();
 // The canvas of the panels in front of the HUD, with the back-key manager: the settings panel, the
 // new-game popup and the quit popup.
 engine::GameObject* BuildPanels();
+// On the panels' canvas, in front of its panels: the question and information popups with their queue,
+// and the toast.
+void BuildPopups(engine::GameObject* canvas);
 
 // One card view: the object with its CardView, touch area and sorting group; the face on a child of its
 // own, the shadow on another.

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Resources.h"
 
+#include <SDL_clipboard.h>
 #include <SDL_error.h>
 #include <SDL_misc.h>
 
@@ -104,6 +105,22 @@ bool AppServices::OpenUrl(std::string_view url)
 void AppServices::SetUrlOpener(UrlOpener opener)
 {
     TheApp().opener = std::move(opener);
+}
+
+bool AppServices::SetClipboardText(const std::string& text)
+{
+    if (SDL_SetClipboardText(text.c_str()) == 0)
+        return true;
+    Log::Error(fmt::format("Clipboard: the text could not be copied: {}", SDL_GetError()));
+    return false;
+}
+
+std::string AppServices::ClipboardText()
+{
+    char* text = SDL_GetClipboardText();
+    std::string copy = text ? text : "";
+    SDL_free(text);
+    return copy;
 }
 
 void AppServices::Quit()

@@ -23,6 +23,12 @@ public:
     using UrlOpener = std::function<bool(const std::string& url)>;
     static void SetUrlOpener(UrlOpener opener);
 
+    // Puts the text on the system's clipboard; false (with an error line) when the system refuses. Needs
+    // the video subsystem (a window, or the headless one).
+    static bool SetClipboardText(const std::string& text);
+    // What the clipboard holds; empty when it holds no text.
+    static std::string ClipboardText();
+
     // Asks the app to end; the frame loop reads the flag and leaves in order (destruction hooks run).
     static void Quit();
     static bool IsQuitRequested();

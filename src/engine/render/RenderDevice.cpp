@@ -130,6 +130,61 @@ bool RenderDevice::SavePng(const std::filesystem::path& path) const
     return pixels && SaveSurfacePng(*pixels, path);
 }
 
+SurfacePtr RenderDevice::ReadTexture(const Texture& texture)
+{
+    if (!texture) {
+        Log::Error(fmt::format("RenderDevice::ReadTexture: the texture '{}' is empty", texture.Name()));
+        return nullptr;
+    }
+    Texture copy = Texture::CreateRenderTarget(texture.Width(), texture.Height(), texture.Name());
+    if (!copy)
+        return nullptr;
+    TargetScope scope(renderer, copy.Handle());
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture.Handle(), &mode);
+    SDL_SetTextureBlendMode(texture.Handle(), SDL_BLENDMODE_NONE); // the texels as they are, alpha included
+    const int copied = SDL_RenderCopy(renderer, texture.Handle(), nullptr, nullptr);
+    SDL_SetTextureBlendMode(texture.Handle(), mode);
+    if (copied != 0) {
+        Log::Error(fmt::format("RenderDevice::ReadTexture: {}", SDL_GetError()));
+        return nullptr;
+    }
+    return ReadPixels();
+}
+
+std::vector<uint8_t> EncodePng(SDL_Surface& surface)
+{
+    std::vector<uint8_t> bytes;
+    SDL_RWops* out = SDL_AllocRW();
+    if (!out) {
+        Log::Error(fmt::format("EncodePng: {}", SDL_GetError()));
+        return bytes;
+    }
+    // A stream that appends to `bytes`; the PNG writer only ever writes forward.
+    out->hidden.unknown.data1 = &bytes;
+    out->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    out->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    out->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    out->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
+        auto* target = static_cast<std::vector<uint8_t>*>(rw->hidden.unknown.data1);
+        const auto* begin = static_cast<const uint8_t*>(data);
+        target->insert(target->end(), begin, begin + size * count);
+        return count;
+    };
+    out->close = [](SDL_RWops* rw) -> int {
+        SDL_FreeRW(rw);
+        return 0;
+    };
+    if (IMG_SavePNG_RW(&surface, out, 1) != 0) {
+        Log::Error(fmt::format("EncodePng: {}", IMG_GetError()));
+        bytes.clear();
+    }
+    return bytes;
+}
+
 bool SaveSurfacePng(SDL_Surface& surface, const std::filesystem::path& path)
 {
     if (IMG_SavePNG(&surface, path.c_str()) != 0) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <unordered_set>
+#include <vector>
 
 namespace engine {
 
@@ -40,6 +41,9 @@ public:
     SurfacePtr ReadPixels() const;
     // ReadPixels written as a PNG file; false (with an error line) when that fails.
     bool SavePng(const std::filesystem::path& path) const;
+    // A texture's texels as a new RGBA32 surface of its size (the texture drawn into a render target and
+    // read back); nullptr, with an error line, for an empty texture or when SDL refuses.
+    SurfacePtr ReadTexture(const Texture& texture);
 
     // A 1 x 1 white texture, for shapes drawn in a plain colour.
     const Texture& WhiteTexture();
@@ -59,5 +63,7 @@ private:
 
 // Saves a surface as PNG; false (with an error line) when that fails.
 bool SaveSurfacePng(SDL_Surface& surface, const std::filesystem::path& path);
+// A surface as the bytes of a PNG file; empty (with an error line) when that fails.
+std::vector<uint8_t> EncodePng(SDL_Surface& surface);
 
 } // namespace engine
