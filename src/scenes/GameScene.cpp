@@ -34,6 +34,7 @@ void RegisterGameScene()
         engine::GameObject::Create("MainThread")->AddComponent<MainThread>();
         engine::GameObject::Create("SoundsManager")->AddComponent<SoundsManager>();
         engine::GameObject::Create("GameInitializer")->AddComponent<GameInitializer>();
+        BuildAds();
         BuildCamera();
         engine::GameObject::Create("OrientationManager")->AddComponent<OrientationManager>();
         engine::GameObject::Create("ThemeController")->AddComponent<ThemeController>();

@@ -17,6 +17,9 @@ engine::GameObject* BuildTableEffects();
 // The canvas of the panels in front of the HUD, with the back-key manager: the settings panel, the
 // new-game popup and the quit popup.
 engine::GameObject* BuildPanels();
+// The AdsManager with the house-ad panels it shows on the desktop, on a canvas in front of everything; a
+// root object that survives scene loads.
+engine::GameObject* BuildAds();
 
 // One card view: the object with its CardView, touch area and sorting group; the face on a child of its
 // own, the shadow on another.
