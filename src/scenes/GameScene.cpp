@@ -34,7 +34,6 @@ void RegisterGameScene()
         engine::GameObject::Create("MainThread")->AddComponent<MainThread>();
         engine::GameObject::Create("SoundsManager")->AddComponent<SoundsManager>();
         engine::GameObject::Create("GameInitializer")->AddComponent<GameInitializer>();
-        BuildAds();
         BuildCamera();
         engine::GameObject::Create("OrientationManager")->AddComponent<OrientationManager>();
         engine::GameObject::Create("ThemeController")->AddComponent<ThemeController>();
@@ -46,6 +45,7 @@ void RegisterGameScene()
         BuildTableEffects();
         auto* hud = BuildHud()->GetComponent<Hud>();
         hud->SettingsPanel = BuildPanels()->GetComponentInChildren<SettingsPanel>(true);
+        BuildAds(); // in front of everything; a copy from a later entry removes itself
     });
 }
 
