@@ -1,5 +1,7 @@
 #include "platform/DesktopAnalyticsSdk.h"
 
+#include "platform/BoundedLineFile.h"
+
 #include "engine/base/DateTime.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
@@ -11,10 +13,8 @@
 #include <algorithm>
 #include <fstream>
 #include <future>
-#include <iterator>
 #include <memory>
 #include <string>
-#include <system_error>
 #include <utility>
 
 namespace klondike {
@@ -47,34 +47,6 @@ std::string EventLine(const std::string& user, std::string_view name, const std:
     line["event"] = std::string(name);
     line["params"] = std::move(params);
     return engine::DumpCompact(line);
-}
-
-// Keeps the newest whole lines of the file that fit in `kept` bytes, through a temporary file renamed
-// over it, so a crash leaves the old lines or the new ones. False when it could not be rewritten.
-bool KeepNewestLines(const std::filesystem::path& file, uintmax_t kept)
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return false;
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    size_t start = 0;
-    if (text.size() > kept) {
-        const size_t cut = text.size() - static_cast<size_t>(kept); // the first byte that may stay
-        const size_t newline = text.find('\n', cut - 1);
-        start = newline == std::string::npos ? text.size() : newline + 1;
-    }
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(text.data() + start, static_cast<std::streamsize>(text.size() - start));
-        out.flush();
-        if (!out)
-            return false;
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, file, error);
-    return !error;
 }
 
 // A report of the check that waits on the main thread for its frame (fixed frame step only). It holds
@@ -143,18 +115,7 @@ void DesktopAnalyticsSdk::LogEvent(std::string_view name, const std::vector<Anal
     const std::filesystem::path file = EventFile();
     if (file.empty())
         return;
-    {
-        std::ofstream out(file, std::ios::binary | std::ios::app);
-        out << EventLine(user, name, parameters) << '\n';
-        out.flush();
-        if (!out) {
-            LogWriteFailure(file);
-            return;
-        }
-    }
-    std::error_code error;
-    const uintmax_t size = std::filesystem::file_size(file, error);
-    if (!error && size > MaxFileBytes && !KeepNewestLines(file, KeptBytes))
+    if (!AppendBoundedLine(file, EventLine(user, name, parameters), MaxFileBytes, KeptBytes))
         LogWriteFailure(file);
 }
 

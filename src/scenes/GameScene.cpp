@@ -45,6 +45,7 @@ void RegisterGameScene()
         BuildTableEffects();
         auto* hud = BuildHud()->GetComponent<Hud>();
         hud->SettingsPanel = BuildPanels()->GetComponentInChildren<SettingsPanel>(true);
+        BuildAds(); // in front of everything; a copy from a later entry removes itself
     });
 }
 

@@ -20,6 +20,9 @@ engine::GameObject* BuildPanels();
 // On the panels' canvas, in front of its panels: the question and information popups with their queue,
 // and the toast.
 void BuildPopups(engine::GameObject* canvas);
+// The AdsManager with the house-ad panels it shows on the desktop, on a canvas in front of everything; a
+// root object that survives scene loads.
+engine::GameObject* BuildAds();
 
 // One card view: the object with its CardView, touch area and sorting group; the face on a child of its
 // own, the shadow on another.
