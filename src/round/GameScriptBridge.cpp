@@ -1,5 +1,7 @@
 #include "round/GameScriptBridge.h"
 
+#include "celebration/AllCardsAnimBase.h"
+#include "celebration/AllCardsAnimManager.h"
 #include "data/GameData.h"
 #include "logic/CardHelper.h"
 #include "logic/GameContainer.h"
@@ -183,6 +185,9 @@ bool GameScriptBridge::IsIdle()
     // A scene that has not started yet has its deal still to come.
     if (!round->HasRound() || round->IsAutoCompleteActive || round->IsHintPending())
         return false;
+    // A win show has pauses in which no card moves.
+    if (const AllCardsAnimManager* shows = AllCardsAnimManager::Instance(); shows && shows->IsPlaying())
+        return false;
     for (const CardView* view : views->All()) {
         const CardViewState state = view->State();
         if (state == CardViewState::Moving || state == CardViewState::LowMoving || view->IsAnimating())
@@ -230,6 +235,9 @@ engine::Json GameScriptBridge::Dump()
     }
     if (open && CardViewManager::Instance() && CardViewManager::Instance()->HasDeck())
         dump["Cards"] = CardsJson(OpenTable());
+    const AllCardsAnimManager* shows = AllCardsAnimManager::Instance();
+    const AllCardsAnimBase* show = shows ? shows->Current() : nullptr;
+    dump["WinShow"] = show ? engine::Json(std::string(show->Name())) : engine::Json(nullptr);
     return dump;
 }
 
