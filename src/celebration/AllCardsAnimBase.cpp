@@ -79,7 +79,7 @@ void AllCardsAnimBase::Cancel()
     if (phase == Phase::Idle || phase == Phase::Cancelling)
         return;
     const ShowCards cards = AllShowCards();
-    StopMotions(cards);
+    StopMotions(cards, false);
     phase = Phase::Cancelling;
     cancelRoutine = StartRoutine(AnimatingCancel(cards));
 }
@@ -109,21 +109,23 @@ void AllCardsAnimBase::Stop()
         Finish(AllShowCards());
 }
 
-void AllCardsAnimBase::StopMotions(const ShowCards& cards)
+void AllCardsAnimBase::StopMotions(const ShowCards& cards, bool toTheirEnd)
 {
     StopRoutine(animatingRoutine);
     StopRoutine(cancelRoutine);
     engine::Tweens::Kill(Steps());
     for (const engine::Ref<CardView>& card : cards)
         if (card)
-            engine::Tweens::Kill(&card->Owner());
+            engine::Tweens::Kill(&card->Owner(), toTheirEnd);
 }
 
 void AllCardsAnimBase::Finish(const ShowCards& cards)
 {
     if (!IsRunning())
         return;
-    StopMotions(cards);
+    // A phase lasts the time its parameters give, while its steps start on frames: the last move may
+    // have a frame to go. It lands now, as no card may move once handed back.
+    StopMotions(cards, true);
     phase = Phase::Idle;
     for (const engine::Ref<CardView>& card : cards)
         if (card)

@@ -68,8 +68,9 @@ private:
 
     engine::Routine AnimatingSafe(ShowCards cards);
     engine::Routine AnimatingCancel(ShowCards cards);
-    // Withdraws the pending steps and stops the cards' motions and the show's routines.
-    void StopMotions(const ShowCards& cards);
+    // Stops the show's routines, withdraws its pending steps and stops the cards' motions, where they
+    // are or, with toTheirEnd, at their ends.
+    void StopMotions(const ShowCards& cards, bool toTheirEnd);
 
     std::function<void()> onFinish;
     engine::RoutineHandle animatingRoutine;
