@@ -8,6 +8,7 @@
 #include "celebration/AllCardsAnimBase.h"
 #include "celebration/AllCardsAnimCircle.h"
 #include "celebration/AllCardsAnimManager.h"
+#include "celebration/AllCardsAnimS.h"
 #include "celebration/AllCardsAnimScreenSnake.h"
 #include "logic/GameContainer.h"
 #include "round/Hud.h"
@@ -164,6 +165,17 @@ protected:
         return hud && hud->AllCardsAnimOverlay && hud->AllCardsAnimOverlay->Owner().ActiveInHierarchy();
     }
 
+    // No card moves in the next seconds.
+    void ExpectNoCardMovesAnyMore()
+    {
+        std::vector<engine::Vec3> before;
+        for (const CardView* card : views().All())
+            before.push_back(card->GetTransform().Position());
+        RunFrames(3 * FramesPerSecond);
+        for (size_t i = 0; i < before.size(); ++i)
+            EXPECT_EQ(views().All()[i]->GetTransform().Position(), before[i]) << views().All()[i]->Card().ToString();
+    }
+
     int finished = 0;
     engine::Subscription finishes;
 };
@@ -266,6 +278,7 @@ TEST_F(WinShowTest, TheCircleStaysUntilItsLastInwardStepHasEnded)
         EXPECT_NEAR(at.x, out.x, 1e-3f);
         EXPECT_NEAR(at.y, out.y, 1e-3f);
     }
+    ExpectNoCardMovesAnyMore();
 }
 
 TEST_F(WinShowTest, TheSnakesLateStartersLeaveWithTheOthers)
@@ -282,6 +295,61 @@ TEST_F(WinShowTest, TheSnakesLateStartersLeaveWithTheOthers)
         SCOPED_TRACE(card->Card().ToString());
         EXPECT_NEAR(std::fabs(card->GetTransform().Position().x), snake->DistanceOutScreen, 1e-3f);
     }
+    ExpectNoCardMovesAnyMore();
+}
+
+TEST_F(WinShowTest, APlayWhileAShowRunsIsIgnored)
+{
+    Win();
+    const std::string first(shows().Current()->Name());
+    RunUntilTheShowTakesTheCards();
+    shows().Play();
+    shows().Play(*shows().Anims().back(), {}, false);
+    EXPECT_EQ(shows().Current()->Name(), first);
+    RunShowToItsEnd();
+    EXPECT_EQ(finished, 1);
+    ExpectNoCardMovesAnyMore();
+    EXPECT_EQ(finished, 1);
+    // The ignored Play took no turn: the next win shows the second show.
+    Win();
+    EXPECT_EQ(shows().Current()->Name(), shows().Anims()[1]->Name());
+    RunShowToItsEnd();
+}
+
+TEST_F(WinShowTest, TheFiguresLieWhereTheirFormulasPutThem)
+{
+    using klondike::AllCardsAnimCircle;
+    // The ring: card 0 to the right of the centre turned a quarter, card 13 above it turned a half; the
+    // rotation is kept in [0, 360).
+    const engine::Vec3 first = AllCardsAnimCircle::GetPoint(52, 0, 5);
+    EXPECT_NEAR(first.x, 5, 1e-5f);
+    EXPECT_NEAR(first.y, 0, 1e-5f);
+    EXPECT_NEAR(AllCardsAnimCircle::GetEulerForPoint(first), 90, 1e-3f);
+    const engine::Vec3 top = AllCardsAnimCircle::GetPoint(52, 13, 5);
+    EXPECT_NEAR(top.x, 0, 1e-5f);
+    EXPECT_NEAR(top.y, 5, 1e-5f);
+    EXPECT_NEAR(top.z, 0.13f, 1e-6f);
+    EXPECT_NEAR(AllCardsAnimCircle::GetEulerForPoint(top), 180, 1e-3f);
+    EXPECT_NEAR(AllCardsAnimCircle::GetEulerForPoint(AllCardsAnimCircle::GetPoint(52, 39, 5)), 0, 1e-3f);
+    EXPECT_NEAR(AllCardsAnimCircle::GetEulerForPoint(AllCardsAnimCircle::GetPoint(52, 45, 5)), 41.5385f, 1e-2f); // 311.5 + 90, less a turn
+
+    // The S runs down from the top centre, one card below the other, through the centre at card 26.
+    const auto& s = *shows().Owner().GetComponent<klondike::AllCardsAnimS>();
+    EXPECT_NEAR(s.GetPoint(52, 0, s.Radius).y, s.LetterHeight / 2, 1e-4f);
+    EXPECT_NEAR(s.GetPoint(52, 26, s.Radius).x, 0, 1e-4f);
+    EXPECT_NEAR(s.GetPoint(52, 26, s.Radius).y, 0, 1e-4f);
+    EXPECT_NEAR(s.GetPoint(52, 13, s.Radius).x, -s.Radius, 1e-4f); // out to the left in the upper half
+    EXPECT_NEAR(s.GetPoint(52, 39, s.Radius).x, s.Radius, 1e-4f);
+    for (int32_t i = 1; i < 52; ++i)
+        EXPECT_LT(s.GetPoint(52, i, s.Radius).y, s.GetPoint(52, i - 1, s.Radius).y) << "card " << i;
+
+    // The snake's path from the top centre to the bottom; past its end it stays at the bottom.
+    const auto& snake = *shows().Owner().GetComponent<klondike::AllCardsAnimScreenSnake>();
+    EXPECT_EQ(snake.Func(0, 0.3f), (engine::Vec3{0, snake.Height / 2, 0.3f}));
+    const engine::Vec3 end = snake.Func(1, 0);
+    EXPECT_NEAR(end.x, 0, 1e-4f); // a whole number of periods
+    EXPECT_FLOAT_EQ(end.y, -snake.Height / 2);
+    EXPECT_FLOAT_EQ(snake.Func(2, 0).y, end.y);
 }
 
 // On each screen shape: every show fills the screen, ends with its cards beyond the edges (the S in view)
