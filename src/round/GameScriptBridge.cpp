@@ -25,6 +25,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenOrientation.h"
 #include "engine/script/ScriptTargets.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 #include <fmt/format.h>
@@ -185,8 +186,12 @@ bool GameScriptBridge::IsIdle()
     // A scene that has not started yet has its deal still to come.
     if (!round->HasRound() || round->IsAutoCompleteActive || round->IsHintPending())
         return false;
-    // A win show has pauses in which no card moves.
+    // A win show has pauses in which no card moves, and the HUD takes its overlay away in the frame
+    // after the show's end.
     if (const AllCardsAnimManager* shows = AllCardsAnimManager::Instance(); shows && shows->IsPlaying())
+        return false;
+    if (const Hud* hud = engine::SceneManager::FindObjectOfType<Hud>();
+        hud && hud->AllCardsAnimOverlay && hud->AllCardsAnimOverlay->Owner().ActiveSelf())
         return false;
     for (const CardView* view : views->All()) {
         const CardViewState state = view->State();
