@@ -31,18 +31,21 @@ void WinShowFrame(benchmark::State& state)
     klondike::AllCardsAnimManager& shows = *klondike::AllCardsAnimManager::Instance();
     Show& show = *shows.Owner().GetComponent<Show>();
     table.drawn = 0;
+    int drawnBetweenShows = 0;
     std::vector<double> milliseconds;
     for (auto _ : state) {
         if (!shows.IsPlaying()) {
+            const int drawnBefore = table.drawn;
             klondike::RoundController::Instance()->NewGameRandom();
             table.Settle();
+            drawnBetweenShows += table.drawn - drawnBefore;
             shows.Play(show, {}, true);
         }
         const double seconds = table.Frame();
         state.SetIterationTime(seconds);
         milliseconds.push_back(seconds * 1000);
     }
-    bench::Report(state, std::move(milliseconds), table.drawn);
+    bench::Report(state, std::move(milliseconds), table.drawn - drawnBetweenShows);
 }
 
 BENCHMARK(WinShowFrame<klondike::AllCardsAnimCircle>)->Iterations(Frames)->UseManualTime()->Unit(benchmark::kMillisecond);

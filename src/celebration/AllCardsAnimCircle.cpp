@@ -4,6 +4,7 @@
 #include "table/CardView.h"
 
 #include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/core/Tween.h"
 
 #include <algorithm>
@@ -15,6 +16,15 @@ namespace {
 
 constexpr float FullTurn = 6.2831855f; // 2 pi in single precision
 constexpr float DegreesPerRadian = 57.29578f;
+
+// In the ring each card lies over its neighbour edge to edge, where its shadow hardly shows; a turned
+// shadow costs as much to draw as its card, and the software drawing of turned pictures is what limits
+// this show's frame rate. The next placement of the card shows it again (CardView::SetIsVisible).
+void HideShadow(CardView& card)
+{
+    if (card.Blob)
+        card.Blob->SetEnabled(false);
+}
 
 } // namespace
 
@@ -52,6 +62,7 @@ engine::Routine AllCardsAnimCircle::Animating(ShowCards cards)
                 if (!card)
                     return;
                 Take(*card, point.z);
+                HideShadow(*card);
                 engine::Tweens::Move(card->GetTransform(), point, time);
                 engine::Tweens::Rotate(card->GetTransform(), rotation, time);
             });

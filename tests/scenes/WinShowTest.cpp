@@ -20,6 +20,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/PointerEventData.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -105,6 +106,7 @@ void ExpectEveryCardPlaced()
         EXPECT_NE(card->GetTransform().Parent(), nullptr);
         EXPECT_EQ(card->State(), CardViewState::None);
         EXPECT_FLOAT_EQ(card->GetTransform().Rotation(), 0);
+        EXPECT_EQ(card->Blob->Enabled(), card->IsVisible()) << "the shadow follows the card";
     }
 }
 
