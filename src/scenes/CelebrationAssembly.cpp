@@ -1,6 +1,7 @@
 // The whole-deck shows after a win: the manager and the four variants on one object, with every length
 // fitted to the visible table whenever the screen changes, so that each show fills a portrait or a
-// landscape screen of any shape and ends with its cards beyond the edges (the S stays in view).
+// landscape screen of any shape and ends with its cards beyond the edges (the S stays in view, clear of
+// the HUD).
 #include "celebration/AllCardsAnimCircle.h"
 #include "celebration/AllCardsAnimManager.h"
 #include "celebration/AllCardsAnimRain.h"
@@ -22,7 +23,7 @@ namespace {
 // The farthest a card's corner reaches from its centre, however the card is turned.
 const float CardReach = std::hypot(CardWidth / 2, CardHeight / 2);
 constexpr float EdgeMargin = 0.2f; // between a card of a figure and the screen's edge
-constexpr float LetterWidthShare = 0.3f; // the S's half-width against its height, where the screen allows
+constexpr float LetterWidthShare = 0.4f; // the S's half-width against its height, where the screen allows
 
 // Timing, in seconds. Each show lasts under 7 s, so a scripted `idle` (at most 10 s) sees it end.
 void SetCircleTiming(AllCardsAnimCircle& circle)
@@ -91,8 +92,12 @@ void FitShows(const Shows& shows, const engine::Rect& world)
         rain->CancelOutScreenDistance = offScreenX;
     }
     if (AllCardsAnimS* s = shows.s.Get()) {
-        s->LetterHeight = figureHeight;
-        s->Radius = std::min(figureWidth / 2, figureHeight * LetterWidthShare);
+        // The letter stays on the table after the show: in portrait it keeps clear of the HUD's bars
+        // above and below the piles (the landscape HUD stands beside it).
+        const bool portrait = world.width < world.height;
+        const float barClearance = portrait ? 2 * std::max(portrait::FoundationTopPadding, portrait::TableauBottomPadding) : 0;
+        s->LetterHeight = figureHeight - barClearance;
+        s->Radius = std::min(figureWidth / 2, s->LetterHeight * LetterWidthShare);
         s->CancelOutScreenDistance = offScreenX;
     }
     if (AllCardsAnimScreenSnake* snake = shows.snake.Get()) {
