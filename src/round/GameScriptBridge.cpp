@@ -1,5 +1,7 @@
 #include "round/GameScriptBridge.h"
 
+#include "celebration/AllCardsAnimBase.h"
+#include "celebration/AllCardsAnimManager.h"
 #include "data/GameData.h"
 #include "logic/CardHelper.h"
 #include "logic/GameContainer.h"
@@ -25,6 +27,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenOrientation.h"
 #include "engine/script/ScriptTargets.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 #include <fmt/format.h>
@@ -185,6 +188,13 @@ bool GameScriptBridge::IsIdle()
     // A scene that has not started yet has its deal still to come.
     if (!round->HasRound() || round->IsAutoCompleteActive || round->IsHintPending())
         return false;
+    // A win show has pauses in which no card moves, and the HUD takes its overlay away in the frame
+    // after the show's end.
+    if (const AllCardsAnimManager* shows = AllCardsAnimManager::Instance(); shows && shows->IsPlaying())
+        return false;
+    if (const Hud* hud = engine::SceneManager::FindObjectOfType<Hud>();
+        hud && hud->AllCardsAnimOverlay && hud->AllCardsAnimOverlay->Owner().ActiveSelf())
+        return false;
     for (const CardView* view : views->All()) {
         const CardViewState state = view->State();
         if (state == CardViewState::Moving || state == CardViewState::LowMoving || view->IsAnimating())
@@ -235,6 +245,9 @@ engine::Json GameScriptBridge::Dump()
     }
     if (open && CardViewManager::Instance() && CardViewManager::Instance()->HasDeck())
         dump["Cards"] = CardsJson(OpenTable());
+    const AllCardsAnimManager* shows = AllCardsAnimManager::Instance();
+    const AllCardsAnimBase* show = shows ? shows->Current() : nullptr;
+    dump["WinShow"] = show ? engine::Json(std::string(show->Name())) : engine::Json(nullptr);
     return dump;
 }
 

@@ -22,7 +22,8 @@ namespace klondike {
 // drag-card press it ([x, y]; null when the card above covers it). In the game scene "Solver" says what the
 // hints know of the position (RoundSolver::SolverStatus): "Idle", "Solving", "Solved", "Lost" or "Unknown";
 // and "SolverMove" the solution's next move from there as SolverMove's text ("QS->Tableau1", "ResetHand"),
-// null while none is known.
+// null while none is known. "WinShow" names the win show playing (AllCardsAnimBase::Name), null while none
+// plays.
 class GameScriptBridge : public engine::ScriptGameBridge {
 public:
     // The centre of the card's uncovered part (the strip the card above it leaves free; the whole card on
@@ -32,8 +33,8 @@ public:
     // The place of the pile's top card, which is the receiver; on an empty stock the turn-over place,
     // whose touch area is the receiver; on another empty pile the place its first card would take.
     Target PileTarget(const std::string& pile) override;
-    // The round has started, no card view moves, turns or shakes, and neither autocomplete nor a
-    // pending hint runs.
+    // The round has started, no card view moves, turns or shakes, and neither autocomplete, a pending
+    // hint nor a win show runs.
     bool IsIdle() override;
     engine::Json Dump() override;
     // The permitted orientations include the one the screen would turn to.

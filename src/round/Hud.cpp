@@ -1,5 +1,6 @@
 #include "round/Hud.h"
 
+#include "celebration/AllCardsAnimManager.h"
 #include "logic/CommonHelper.h"
 #include "round/RoundController.h"
 #include "screens/SettingsPanel.h"
@@ -48,10 +49,13 @@ void Hud::Start()
     buttons.Bind(Hint, [this] { OnHint(); });
     buttons.Bind(AutoComplete, [this] { OnAutoComplete(); });
     buttons.Bind(Settings, [this] { OnSettings(); });
+    buttons.Bind(AllCardsAnimOverlay, [this] { OnCancelAllCardsAnim(); });
 }
 
 void Hud::Update()
 {
+    const AllCardsAnimManager* shows = AllCardsAnimManager::Instance();
+    ShowWhen(AllCardsAnimOverlay.Get(), shows && shows->IsPlaying());
     const RoundController* round = RoundController::Instance();
     if (!round)
         return;
@@ -102,6 +106,13 @@ void Hud::OnSettings()
     if (!SettingsPanel || (round && round->IsAutoCompleteActive))
         return;
     SettingsPanel->Show();
+}
+
+void Hud::OnCancelAllCardsAnim()
+{
+    AllCardsAnimManager* shows = AllCardsAnimManager::Instance();
+    if (shows && shows->IsPlaying())
+        shows->Cancel();
 }
 
 } // namespace klondike

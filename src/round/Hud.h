@@ -22,9 +22,11 @@ class SettingsPanel;
 // autocomplete. The autocomplete button is shown exactly while autocomplete may start; the undo and
 // settings buttons are hidden while the settings panel is shown. A press of undo or hint that changes
 // nothing (nothing to undo, no hint, a won round, autocomplete running) shakes its button (ButtonShake).
+// While a win show plays, a button covering the screen takes every tap and skips the show.
 class Hud : public engine::Component {
 public:
     // Set in the scene.
+    engine::Ref<engine::Button> AllCardsAnimOverlay; // shown exactly while a win show plays
     engine::Ref<engine::Text> Moves; // "<hud_moves> 07"
     engine::Ref<engine::Text> Time;  // "<hud_time> 02:05", "<hud_time> 1:02:05"
     engine::Ref<engine::Button> Undo;
@@ -43,6 +45,8 @@ public:
     void OnAutoComplete();
     // Opens the settings panel, unless autocomplete runs.
     void OnSettings();
+    // Sweeps the cards of a playing win show off the screen.
+    void OnCancelAllCardsAnim();
 
 protected:
     void Start() override;

@@ -1,5 +1,6 @@
 #include "round/RoundController.h"
 
+#include "celebration/AllCardsAnimManager.h"
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "logic/GameAutoComplete.h"
@@ -354,6 +355,9 @@ void RoundController::MoveCardViews()
     const TableView* table = TableView::Instance();
     if (!views || !views->HasDeck() || !table)
         return;
+    // A win show gives the cards back before they are placed (a new deal, a turned screen).
+    if (AllCardsAnimManager* shows = AllCardsAnimManager::Instance())
+        shows->Stop();
 
     // Each pile from its bottom card; only the cards that can be seen are shown.
     auto place = [views](const CardPile& pile, int32_t shown, bool fastFlip,

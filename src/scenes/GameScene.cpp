@@ -43,6 +43,7 @@ void RegisterGameScene()
         engine::GameObject::Create("RoundSolver")->AddComponent<RoundSolver>();
         engine::GameObject::Create("RoundController")->AddComponent<RoundController>();
         BuildTableEffects();
+        BuildWinShows();
         auto* hud = BuildHud()->GetComponent<Hud>();
         hud->SettingsPanel = BuildPanels()->GetComponentInChildren<SettingsPanel>(true);
         BuildAds(); // in front of everything; a copy from a later entry removes itself

@@ -14,6 +14,8 @@ engine::GameObject* BuildTable();
 engine::GameObject* BuildCardViews();
 engine::GameObject* BuildHud();
 engine::GameObject* BuildTableEffects();
+// The whole-deck shows after a win and their manager, fitted to the screen.
+engine::GameObject* BuildWinShows();
 // The canvas of the panels in front of the HUD, with the back-key manager: the settings panel, the
 // new-game popup and the quit popup.
 engine::GameObject* BuildPanels();

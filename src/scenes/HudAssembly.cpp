@@ -124,6 +124,19 @@ engine::Button* AddAutoCompleteButton(engine::GameObject* parent)
     return button;
 }
 
+// The invisible button over the whole screen that takes every tap while a win show plays; the last child,
+// so it lies in front of the HUD's buttons. Hidden until a show starts.
+engine::Button* AddAllCardsAnimOverlay(engine::GameObject* parent)
+{
+    engine::RectTransform* rect = AddRect(parent, "AllCardsAnimOverlay");
+    rect->Stretch();
+    auto* image = rect->Owner().AddComponent<engine::Image>();
+    image->SetColor({0, 0, 0, 0});
+    auto* button = rect->Owner().AddComponent<engine::Button>();
+    rect->Owner().SetActive(false);
+    return button;
+}
+
 } // namespace
 
 engine::GameObject* BuildHud()
@@ -202,6 +215,7 @@ engine::GameObject* BuildHud()
     }
     for (const engine::Ref<TextFit>& caption : row)
         caption->Peers = row;
+    hud->AllCardsAnimOverlay = AddAllCardsAnimOverlay(root);
     return root;
 }
 

@@ -170,6 +170,19 @@ void CardView::DeactivateAllCardsAnimation()
     GetTransform().SetLocalRotation(0);
 }
 
+void CardView::Settle()
+{
+    engine::Tweens::Kill(&Owner());
+    if (Renderer) {
+        engine::Tweens::Kill(&Renderer->Owner());
+        engine::Transform& face = Renderer->GetTransform();
+        face.SetLocalScale({1, 1, 1});
+        face.SetLocalRotation(0);
+    }
+    ForceUpdateSprite();
+    SetState(CardViewState::None);
+}
+
 void CardView::ForceUpdateSprite()
 {
     if (Renderer)

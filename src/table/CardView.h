@@ -62,6 +62,9 @@ public:
     // Hands the view to the win animations and takes it back.
     void ActivateAllCardsAnimation();
     void DeactivateAllCardsAnimation();
+    // Stops every animation of the view where it stands (a move, a turn-over, a shake) and puts it at
+    // rest there: upright, at full width, in state None.
+    void Settle();
     // Renderer shows the face when open, else the back.
     void ForceUpdateSprite();
     void OnUpdateCardFace(const ThemeCardConfig& config);
