@@ -2,6 +2,7 @@
 
 #include "celebration/AllCardsAnimBase.h"
 #include "celebration/AllCardsAnimManager.h"
+#include "celebration/ResultScreenPanel.h"
 #include "data/GameData.h"
 #include "logic/CardHelper.h"
 #include "logic/GameContainer.h"
@@ -248,6 +249,11 @@ engine::Json GameScriptBridge::Dump()
     const AllCardsAnimManager* shows = AllCardsAnimManager::Instance();
     const AllCardsAnimBase* show = shows ? shows->Current() : nullptr;
     dump["WinShow"] = show ? engine::Json(std::string(show->Name())) : engine::Json(nullptr);
+    const ResultScreenPanel* result = engine::SceneManager::FindObjectOfType<ResultScreenPanel>(true);
+    if (result && result->IsOffered())
+        dump["Result"] = {{"giveCoins", result->giveCoins}, {"bonusRewarded", result->bonusRewarded}};
+    else
+        dump["Result"] = nullptr;
     return dump;
 }
 

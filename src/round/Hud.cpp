@@ -1,6 +1,7 @@
 #include "round/Hud.h"
 
 #include "celebration/AllCardsAnimManager.h"
+#include "celebration/ResultScreenPanel.h"
 #include "logic/CommonHelper.h"
 #include "round/RoundController.h"
 #include "screens/SettingsPanel.h"
@@ -73,10 +74,15 @@ void Hud::Update()
     ShowWhen(Settings.Get(), !menuShown);
 }
 
+bool Hud::TakesInput() const
+{
+    return !(ResultScreen && ResultScreen->IsOffered());
+}
+
 void Hud::OnUndo()
 {
     RoundController* round = RoundController::Instance();
-    if (!round)
+    if (!round || !TakesInput())
         return;
     if (round->IsAutoCompleteActive) {
         ShakeRefused(Undo.Get());
@@ -90,12 +96,16 @@ void Hud::OnUndo()
 void Hud::OnHint()
 {
     RoundController* round = RoundController::Instance();
+    if (!TakesInput())
+        return;
     if (round && !round->DoHint())
         ShakeRefused(Hint.Get());
 }
 
 void Hud::OnAutoComplete()
 {
+    if (!TakesInput())
+        return;
     if (RoundController* round = RoundController::Instance())
         round->StartAutoComplete();
 }
@@ -103,7 +113,7 @@ void Hud::OnAutoComplete()
 void Hud::OnSettings()
 {
     const RoundController* round = RoundController::Instance();
-    if (!SettingsPanel || (round && round->IsAutoCompleteActive))
+    if (!SettingsPanel || !TakesInput() || (round && round->IsAutoCompleteActive))
         return;
     SettingsPanel->Show();
 }

@@ -15,6 +15,7 @@ class Text;
 
 namespace klondike {
 
+class ResultScreenPanel;
 class SettingsPanel;
 
 // The bar of the game scene: the move count and the playing time of the running round, refreshed every
@@ -22,7 +23,9 @@ class SettingsPanel;
 // autocomplete. The autocomplete button is shown exactly while autocomplete may start; the undo and
 // settings buttons are hidden while the settings panel is shown. A press of undo or hint that changes
 // nothing (nothing to undo, no hint, a won round, autocomplete running) shakes its button (ButtonShake).
-// While a win show plays, a button covering the screen takes every tap and skips the show.
+// While a win show plays, a button covering the screen takes every tap and skips the show. While the result
+// screen offers a won round's coins the buttons take no input: an undo or a new deal there would leave the
+// result behind.
 class Hud : public engine::Component {
 public:
     // Set in the scene.
@@ -34,6 +37,7 @@ public:
     engine::Ref<engine::Button> AutoComplete;
     engine::Ref<engine::Button> Settings;
     engine::Ref<klondike::SettingsPanel> SettingsPanel;
+    engine::Ref<ResultScreenPanel> ResultScreen;
 
     // "<hud_moves> NN": the count with at least two digits.
     static std::string MovesText(int32_t moves);
@@ -53,6 +57,9 @@ protected:
     void Update() override;
 
 private:
+    // False while the result screen is up.
+    bool TakesInput() const;
+
     ButtonBindings buttons;
 };
 

@@ -1,5 +1,6 @@
 #include "scenes/GameScene.h"
 
+#include "celebration/ResultScreenPanel.h"
 #include "round/GameInitializer.h"
 #include "round/Hud.h"
 #include "round/RoundController.h"
@@ -45,7 +46,9 @@ void RegisterGameScene()
         BuildTableEffects();
         BuildWinShows();
         auto* hud = BuildHud()->GetComponent<Hud>();
-        hud->SettingsPanel = BuildPanels()->GetComponentInChildren<SettingsPanel>(true);
+        engine::GameObject* panels = BuildPanels();
+        hud->SettingsPanel = panels->GetComponentInChildren<SettingsPanel>(true);
+        hud->ResultScreen = panels->GetComponentInChildren<ResultScreenPanel>(true);
         BuildAds(); // in front of everything; a copy from a later entry removes itself
     });
 }

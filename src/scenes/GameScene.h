@@ -2,6 +2,10 @@
 
 #include "engine/core/GameObject.h"
 
+namespace klondike {
+class ResultScreenPanel;
+}
+
 namespace klondike::scene {
 
 // Registers the scene "Game": the table, the card views, the round, the HUD and the panels.
@@ -19,7 +23,9 @@ engine::GameObject* BuildWinShows();
 // The canvas of the panels in front of the HUD, with the back-key manager: the settings panel, the
 // new-game popup and the quit popup.
 engine::GameObject* BuildPanels();
-// On the panels' canvas, in front of its panels: the question and information popups with their queue,
+// On the panels' canvas, in front of its panels: the result screen after a win.
+ResultScreenPanel* BuildResultScreen(engine::GameObject* canvas);
+// On the panels' canvas, in front of its panels and the result screen: the question and information popups with their queue,
 // and the toast.
 void BuildPopups(engine::GameObject* canvas);
 // The AdsManager with the house-ad panels it shows on the desktop, on a canvas in front of everything; a

@@ -295,6 +295,7 @@ engine::GameObject* BuildPanels()
     BuildQuitGamePopup(root);
     // The new-game popup is opened from the settings panel and drawn in front of it while that fades.
     newGame->Owner().GetTransform().SetAsLastSibling();
+    BuildResultScreen(root);
     BuildPopups(root);
     return root;
 }
