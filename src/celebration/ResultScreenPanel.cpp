@@ -104,6 +104,8 @@ void ResultScreenPanel::Show()
         CoinsValue->SetText(std::to_string(giveCoins));
     if (CoinIcon)
         CoinIcon->GetTransform().SetLocalScale({1, 1, 1});
+    engine::Log::Info(fmt::format("ResultScreenPanel: shown, {} coins for a {} deal", giveCoins,
+        round && round->State.WinningDeal ? "winnable" : "random"));
     if (BackButtonManager* back = BackButtonManager::Instance())
         back->Push(this);
     if (AdsManager* ads = AdsManager::Instance())

@@ -127,6 +127,11 @@ engine::Json CardsJson(const Table& table)
     return cards;
 }
 
+std::string LabelText(const engine::Ref<engine::Text>& label)
+{
+    return label ? label->GetText() : std::string();
+}
+
 const char* SolverStatusName(SolverHintService::Status status)
 {
     switch (status) {
@@ -251,7 +256,9 @@ engine::Json GameScriptBridge::Dump()
     dump["WinShow"] = show ? engine::Json(std::string(show->Name())) : engine::Json(nullptr);
     const ResultScreenPanel* result = engine::SceneManager::FindObjectOfType<ResultScreenPanel>(true);
     if (result && result->IsOffered())
-        dump["Result"] = {{"giveCoins", result->giveCoins}, {"bonusRewarded", result->bonusRewarded}};
+        dump["Result"] = {{"giveCoins", result->giveCoins}, {"bonusRewarded", result->bonusRewarded},
+            {"MovesCount", LabelText(result->MovesCount)}, {"TimeValue", LabelText(result->TimeValue)},
+            {"CoinsValue", LabelText(result->CoinsValue)}};
     else
         dump["Result"] = nullptr;
     return dump;

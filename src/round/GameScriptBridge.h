@@ -23,7 +23,8 @@ namespace klondike {
 // hints know of the position (RoundSolver::SolverStatus): "Idle", "Solving", "Solved", "Lost" or "Unknown";
 // and "SolverMove" the solution's next move from there as SolverMove's text ("QS->Tableau1", "ResetHand"),
 // null while none is known. "WinShow" names the win show playing (AllCardsAnimBase::Name), null while none
-// plays.
+// plays. "Result" is the result screen's offer while it shows ({"giveCoins": int, "bonusRewarded": bool}
+// and the texts of its "MovesCount", "TimeValue" and "CoinsValue" labels), else null.
 class GameScriptBridge : public engine::ScriptGameBridge {
 public:
     // The centre of the card's uncovered part (the strip the card above it leaves free; the whole card on
