@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -94,6 +95,7 @@ TEST_F(ResultScreenPlayTest, ShowsTheFiguresAndContinueCreditsTheCoinsOnceAndDea
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(Data());
+        GiveConsent();
         StoreRoundOneMoveFromTheWin(c.winningDeal, AnHourTwoMinutesFiveSeconds);
         auto game = Start();
         const int movesBefore = game->Dump().at("Moves").get<int>();
@@ -132,6 +134,9 @@ TEST_F(ResultScreenPlayTest, ShowsTheFiguresAndContinueCreditsTheCoinsOnceAndDea
         EXPECT_EQ(Record().at("Coins"), c.coins);
         EXPECT_EQ(Record().at("PendingCoins"), 0);
         EXPECT_EQ(Record().at("Stats").at("TotalCoins"), c.coins);
+        const std::vector<std::string> events = AnalyticsNames();
+        const std::string continued = std::string("continue_game_") + (c.winningDeal ? "easy" : "random");
+        EXPECT_EQ(std::count(events.begin(), events.end(), continued), 1) << ::testing::PrintToString(events);
 
         // The next start finds nothing more to credit, and the deal dealt by Continue is the one resumed.
         game = Start();
