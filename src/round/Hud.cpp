@@ -1,6 +1,7 @@
 #include "round/Hud.h"
 
 #include "logic/CommonHelper.h"
+#include "round/LostBanner.h"
 #include "round/RoundController.h"
 #include "screens/SettingsPanel.h"
 #include "services/GameAnalytics.h"
@@ -85,6 +86,8 @@ void Hud::OnUndo()
 
 void Hud::OnHint()
 {
+    if (LostBanner && LostBanner->OfferWayBack())
+        return;
     RoundController* round = RoundController::Instance();
     if (round && !round->DoHint())
         ShakeRefused(Hint.Get());

@@ -17,6 +17,8 @@ engine::GameObject* BuildTableEffects();
 // The canvas of the panels in front of the HUD, with the back-key manager: the settings panel, the
 // new-game popup and the quit popup.
 engine::GameObject* BuildPanels();
+// The canvas of the lost-round banner (LostBanner), level with the HUD.
+engine::GameObject* BuildLostBanner();
 
 // One card view: the object with its CardView, touch area and sorting group; the face on a child of its
 // own, the shadow on another.
