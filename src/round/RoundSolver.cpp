@@ -189,6 +189,11 @@ bool RoundSolver::IsKnownWinnable(const GameState& state) const
     return hints && hints->StatusOf(state) == Status::Solved;
 }
 
+bool RoundSolver::IsKnownLost(const GameState& state) const
+{
+    return hints && hints->StatusOf(state) == Status::Lost;
+}
+
 void RoundSolver::Learn(const GameState& start, const std::vector<SolverMove>& solution)
 {
     if (hints)

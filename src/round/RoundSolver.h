@@ -76,6 +76,8 @@ public:
     bool IsProvenLost(const GameState& state) const;
     // A solution from `state` is known (the deal's own, or one found for a position of the round).
     bool IsKnownWinnable(const GameState& state) const;
+    // A solve of `state` proved it lost (the round's position now or an earlier one).
+    bool IsKnownLost(const GameState& state) const;
     // Takes a solution found elsewhere as known, so the hints follow it from `start` without a solve.
     void Learn(const GameState& start, const std::vector<SolverMove>& solution);
 

@@ -68,17 +68,22 @@ void WayBack::PositionChanged()
 
 void WayBack::BeginSearch()
 {
-    RoundSolver* solver = RoundSolver::Instance();
-    std::vector<EarlierPosition> earlier = EarlierPositions(round->State);
+    const RoundSolver* solver = RoundSolver::Instance();
     // What the solver learned of the round's positions comes first: the deal's own solution, and every
-    // solution found for a position the player passed through.
-    for (const EarlierPosition& candidate : earlier)
+    // solution found for a position the player passed through. Only the positions after the latest of
+    // those that the solver has not settled yet (the player moved on before it had) are solved here.
+    std::vector<EarlierPosition> unsettled;
+    fallback.reset();
+    for (EarlierPosition& candidate : EarlierPositions(round->State)) {
         if (solver->IsKnownWinnable(candidate.Position)) {
-            SetStatus(Status::CanGoBack, candidate.StepsBack);
-            return;
+            fallback = candidate.StepsBack;
+            break;
         }
-    if (earlier.empty()) {
-        SetStatus(Status::CannotBeWon);
+        if (!solver->IsKnownLost(candidate.Position))
+            unsettled.push_back(std::move(candidate));
+    }
+    if (unsettled.empty()) {
+        SetStatus(fallback ? Status::CanGoBack : Status::CannotBeWon, fallback.value_or(0));
         return;
     }
     SetStatus(Status::Searching);
@@ -91,7 +96,7 @@ void WayBack::BeginSearch()
         });
     };
     search = std::make_unique<WinnableAncestorSearch>(
-        std::move(earlier), SolverOptions{RoundSolver::HintNodeLimit}, std::move(report));
+        std::move(unsettled), SolverOptions{RoundSolver::HintNodeLimit}, std::move(report));
 }
 
 void WayBack::Receive(const std::string& forPosition, const std::optional<WinnableAncestorSearch::Found>& found)
@@ -100,7 +105,7 @@ void WayBack::Receive(const std::string& forPosition, const std::optional<Winnab
         return;
     search.reset();
     if (!found) {
-        SetStatus(Status::CannotBeWon);
+        SetStatus(fallback ? Status::CanGoBack : Status::CannotBeWon, fallback.value_or(0));
         return;
     }
     // The hints then follow this solution from there at once.

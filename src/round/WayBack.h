@@ -18,8 +18,9 @@ class RoundController;
 
 // The way back from a round that can no longer be won. Once the round solver's report proves the round's
 // position lost (never on an unsettled or unknown result), it looks for the latest earlier position of the
-// round that a solution is known for; when none is known, it solves the earlier positions on a thread of
-// its own, latest first (WinnableAncestorSearch). GoBack then takes the round back there in one undo of
+// round that a solution is known for. The earlier positions after that one which the solver has not
+// settled (the player moved on too soon) are solved on a thread of its own, latest first
+// (WinnableAncestorSearch); the known one is the way back when none of them is proven winnable. GoBack then takes the round back there in one undo of
 // many steps, through the round controller, so the stored history and the move count follow undo.
 //
 // Any change of the round's position ends it all: a search under way is abandoned, its report dropped.
@@ -62,6 +63,7 @@ private:
     std::string position; // PositionText of the round's position the status is for
     Status status = Status::None;
     int32_t stepsBack = 0;
+    std::optional<int32_t> fallback; // the steps back to the latest position known winnable, while searching
     std::unique_ptr<WinnableAncestorSearch> search;
     std::optional<engine::RealTimeHold> realTime;
     // Reports queued on the main thread reach this object only while it lives: they hold a weak pointer.
