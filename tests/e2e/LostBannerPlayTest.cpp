@@ -33,8 +33,8 @@ using testing_support::GameProcess;
 
 // The game's own limit: a position the test finds lost within it is one the game can prove lost too.
 const SolverOptions GameLimit{klondike::RoundSolver::HintNodeLimit};
-// A limit far above the game's, for checking the game's claims from scratch.
-const SolverOptions CheckLimit{};
+// A limit well above the game's, for checking the game's claims from scratch.
+const SolverOptions CheckLimit{1'000'000};
 // Resident memory the game may take at its peak, in KiB.
 constexpr long MostResidentKiB = 60 * 1024;
 
@@ -249,9 +249,10 @@ TEST_F(LostBannerPlayTest, ADealThatCannotBeWonSaysSoAndOffersANewDeal)
     EXPECT_LT(peak, MostResidentKiB);
 
     game.Send("press NewDeal");
-    game.Send("idle");
+    game.Send("frames 30");
     EXPECT_TRUE(game.Dump().at("Panels").at("NewGamePopup").get<bool>());
     game.Send("press RandomGame");
+    game.Send("frames 30");
     game.Send("idle");
     dump = game.Dump();
     EXPECT_EQ(dump.at("Moves").get<int>(), 0);
@@ -259,46 +260,57 @@ TEST_F(LostBannerPlayTest, ADealThatCannotBeWonSaysSoAndOffersANewDeal)
     EXPECT_EQ(game.Quit(), 0);
 }
 
-// Random play of many rounds: whenever the banner shows, the rules, solved from scratch, confirm the loss;
-// whenever the position is proven winnable or left unknown, the banner is hidden.
+// Random play of many rounds, from random deals that the solver proves winnable, proves lost, or leaves
+// unsettled within the game's limit: whenever the banner shows, the rules, solved from scratch, confirm the
+// loss; it never shows on a position that can still be won, nor on one the game's solver left unknown.
 TEST_F(LostBannerPlayTest, NeverShowsWhileThePositionCanStillBeWonOrIsUnknown)
 {
-    constexpr int Rounds = 6;
-    constexpr int StepsPerRound = 60;
-    const auto started = Start();
-    GameProcess& game = *started;
+    constexpr int PerKind = 2;
+    constexpr int StepsPerRound = 20;
+    std::vector<GameState> deals;
+    int winnable = 0;
+    int lost = 0;
+    int unknown = 0;
+    for (uint64_t seed = 1; seed <= 2000 && (winnable < PerKind || lost < PerKind || unknown < PerKind); ++seed) {
+        engine::Random::Seed(seed);
+        GameState deal = klondike::GameRules::NewGameRandom();
+        const SolverOutcome outcome = OutcomeOf(deal, GameLimit);
+        int& count = outcome == SolverOutcome::Solvable ? winnable : outcome == SolverOutcome::Unsolvable ? lost : unknown;
+        if (count < PerKind) {
+            ++count;
+            deals.push_back(std::move(deal));
+        }
+    }
+    ASSERT_EQ(deals.size(), 3u * PerKind);
+
     std::mt19937 random(7);
     int shown = 0;
-    for (int round = 0; round < Rounds; ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
-        game.Send(round % 2 ? "press Settings" : "frames 1");
-        if (round % 2) { // every other round a random deal, which may be lost from the start
-            game.Send("press NewGame");
-            game.Send("frames 30");
-            game.Send("press RandomGame");
-        }
-        game.Send("idle");
+    for (size_t round = 0; round < deals.size(); ++round) {
+        SCOPED_TRACE("deal " + deals[round].ToString());
+        e2e::StoreRound(Data(), deals[round]);
+        const auto started = Start();
+        GameProcess& game = *started;
+        game.Send("seconds 1");
         for (int i = 0; i < StepsPerRound; ++i) {
             engine::Json dump = game.Dump();
-            const GameState state = StateOf(dump);
-            if (dump.at("Won").get<bool>())
-                break;
-            const std::vector<Step> steps = LegalSteps(state);
-            if (steps.empty())
+            if (!dump.at("LostBanner").is_null()) {
+                ++shown;
+                ASSERT_EQ(OutcomeOf(StateOf(dump), CheckLimit), SolverOutcome::Unsolvable) << "step " << i;
+                ASSERT_EQ(dump.at("Solver"), "Lost") << "step " << i;
+            } else if (dump.at("Solver") == "Lost" && !dump.at("AutoComplete").get<bool>()) {
+                ADD_FAILURE() << "step " << i << ": proven lost, yet no banner";
+            }
+            const std::vector<Step> steps = LegalSteps(StateOf(dump));
+            if (dump.at("Won").get<bool>() || steps.empty())
                 break;
             game.Send(steps[std::uniform_int_distribution<size_t>(0, steps.size() - 1)(random)].Command());
             game.Send("frames " + std::to_string(std::uniform_int_distribution<int>(1, 40)(random)));
-            dump = game.Dump();
-            const SolverOutcome outcome = OutcomeOf(StateOf(dump), CheckLimit);
-            if (!dump.at("LostBanner").is_null()) {
-                ++shown;
-                ASSERT_EQ(outcome, SolverOutcome::Unsolvable) << "step " << i;
-                ASSERT_EQ(dump.at("Solver"), "Lost") << "step " << i;
-            }
+            game.Send("idle");
         }
+        EXPECT_EQ(game.Quit(), 0);
     }
     std::cout << "banners shown: " << shown << "\n";
-    EXPECT_EQ(game.Quit(), 0);
+    EXPECT_GT(shown, 0) << "the lost deals never showed the banner";
 }
 
 } // namespace
