@@ -32,15 +32,15 @@ constexpr float PortraitMargin = 10;
 constexpr float PortraitHeight = 84;
 constexpr float BottomBarTop = portrait::TableauBottomPadding * UiPerWorldPortrait;
 constexpr float TopStripHeight = portrait::FoundationTopPadding * UiPerWorldPortrait;
-constexpr float PortraitButtonWidth = 430;
+constexpr float PortraitButtonWidth = 540;
 constexpr float PortraitInner = PortraitReference.x - 2 * PortraitMargin;
 
 // Landscape: the lower part of the side panel (412 high, centred in the right margin), below its row of
 // buttons and their captions.
 constexpr float SideColumnWidth = landscape::TableauPadding * UiPerWorldLandscape;
-constexpr Vec2 LandscapeSize{SideColumnWidth - 40, 176};
+constexpr Vec2 LandscapeSize{SideColumnWidth - 40, 180};
 constexpr float LandscapeCentreY = -104;
-constexpr float LandscapeButtonHeight = 76;
+constexpr float LandscapeButtonHeight = 84;
 
 constexpr float ButtonArtHeight = 112; // of the pill art: its body is the upper 96 pixels
 constexpr float ButtonArtBody = 96;
@@ -52,6 +52,7 @@ engine::Button* AddBannerButton(engine::GameObject* parent, const std::string& n
     face->SetBorders({48, 48, 48, 52});
     engine::Text* label = AddLocalizedLabel(
         &face->Owner(), "Label", tag, ButtonFontSize, ButtonTextColor, ButtonFontSize * MinFontShare);
+    label->SetWrap(true); // two lines where the landscape block is too narrow for one
     label->Rect().Stretch();
     // Inside the body of the art, clear of its rounded ends.
     const float edge = (ButtonArtHeight - ButtonArtBody) / ButtonArtHeight;
@@ -102,7 +103,7 @@ engine::GameObject* BuildLostBanner()
     // The parts inside the banner, by orientation: side by side in the strip, one above the other in the
     // block.
     const float messageWidth = PortraitInner - PortraitButtonWidth - 60;
-    const RectPlacement portraitMessage = Pinned({0, 0.5f}, {24 + messageWidth / 2, 0}, {messageWidth, 60});
+    const RectPlacement portraitMessage = Pinned({0, 0.5f}, {24 + messageWidth / 2, 0}, {messageWidth, PortraitHeight - 8});
     const RectPlacement landscapeMessage = Pinned({0.5f, 1}, {0, -48}, {LandscapeSize.x - 32, 72});
     const float buttonHeight = PortraitHeight - 12;
     const RectPlacement portraitButton = Pinned({1, 0.5f}, {-12 - PortraitButtonWidth / 2, 2},

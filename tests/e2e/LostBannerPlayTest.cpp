@@ -313,4 +313,5 @@ TEST_F(LostBannerPlayTest, NeverShowsWhileThePositionCanStillBeWonOrIsUnknown)
     EXPECT_GT(shown, 0) << "the lost deals never showed the banner";
 }
 
+
 } // namespace
