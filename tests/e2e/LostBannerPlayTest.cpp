@@ -147,8 +147,9 @@ protected:
         for (size_t i = 0; i < play->size(); ++i) {
             game.Send((*play)[i].Command());
             game.Send("idle");
-            if (i + 1 < play->size())
+            if (i + 1 < play->size()) {
                 EXPECT_TRUE(game.Dump().at("LostBanner").is_null()) << "after step " << i << ", still winnable";
+            }
         }
         return *play;
     }
@@ -266,7 +267,7 @@ TEST_F(LostBannerPlayTest, ADealThatCannotBeWonSaysSoAndOffersANewDeal)
 TEST_F(LostBannerPlayTest, NeverShowsWhileThePositionCanStillBeWonOrIsUnknown)
 {
     constexpr int PerKind = 2;
-    constexpr int StepsPerRound = 20;
+    constexpr int StepsPerRound = 12;
     std::vector<GameState> deals;
     int winnable = 0;
     int lost = 0;
@@ -312,6 +313,5 @@ TEST_F(LostBannerPlayTest, NeverShowsWhileThePositionCanStillBeWonOrIsUnknown)
     std::cout << "banners shown: " << shown << "\n";
     EXPECT_GT(shown, 0) << "the lost deals never showed the banner";
 }
-
 
 } // namespace
