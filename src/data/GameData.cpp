@@ -108,6 +108,11 @@ void GameData::SetIsLockScreen(bool value)
     ModifyData([value](Data& d) { d.IsLockScreen = value; });
 }
 
+void GameData::SetIsLostBanner(bool value)
+{
+    ModifyData([value](Data& d) { d.IsLostBanner = value; });
+}
+
 void GameData::SetBackgroundName(std::string value)
 {
     ModifyData([&value](Data& d) { d.BackgroundName = std::move(value); });

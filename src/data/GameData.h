@@ -12,10 +12,10 @@
 
 namespace klondike {
 
-// The player's persistent record: privacy consent, the sound and rotation-lock switches, the selected and
-// owned theme items, the coins, the skipped interstitials and the statistics of won games. It lives under
-// the store key "SolitaireGameData" as compact JSON and is written whole after every change (an ordinary
-// write, on disk by the end of the frame).
+// The player's persistent record: privacy consent, the sound, rotation-lock and lost-round switches, the
+// selected and owned theme items, the coins, the skipped interstitials and the statistics of won games. It
+// lives under the store key "SolitaireGameData" as compact JSON and is written whole after every change (an
+// ordinary write, on disk by the end of the frame).
 //
 // The first access of the process loads the record (or creates a new one) and runs the defaults step,
 // which repairs a selection that names no catalogue item and writes the record back. A stored text that is
@@ -48,6 +48,7 @@ public:
         int32_t Coins = 0;
         Statistics Stats;
         int32_t InterstitialSkippedTimes = 0;
+        bool IsLostBanner = true; // tell the player when the solver proves the round lost
     };
 
     using Modify = std::function<void(Data&)>;
@@ -79,6 +80,8 @@ public:
     static const Statistics& Stats() { return GetData().Stats; }
     static int32_t InterstitialSkippedTimes() { return GetData().InterstitialSkippedTimes; }
     static void SetInterstitialSkippedTimes(int32_t value);
+    static bool IsLostBanner() { return GetData().IsLostBanner; }
+    static void SetIsLostBanner(bool value);
 
     // Appends the name to Themes (no check for a duplicate).
     static void AddTheme(const std::string& theme);
@@ -98,6 +101,6 @@ public:
 ENGINE_JSON_RECORD(GameData::Statistics, GamesWon, TimeTotal, TimeMin, TimeMax, MovesTotal, MovesMin, MovesMax,
     TotalCoins)
 ENGINE_JSON_RECORD(GameData::Data, Consent, IsSounds, IsLockScreen, BackgroundName, CardFaceName, CardBackName,
-    Themes, Coins, Stats, InterstitialSkippedTimes)
+    Themes, Coins, Stats, InterstitialSkippedTimes, IsLostBanner)
 
 } // namespace klondike

@@ -7,6 +7,7 @@
 #include "logic/GameContainer.h"
 #include "logic/GameStateJson.h"
 #include "round/Hud.h"
+#include "round/LostBanner.h"
 #include "round/RoundController.h"
 #include "round/RoundSolver.h"
 #include "table/CardView.h"
@@ -231,6 +232,10 @@ engine::Json GameScriptBridge::Dump()
         dump["Solver"] = SolverStatusName(solver->SolverStatus());
         const std::optional<SolverMove> next = open ? solver->SolverHint(round->State) : std::nullopt;
         dump["SolverMove"] = next ? engine::Json(next->ToString()) : engine::Json(nullptr);
+    }
+    if (const LostBanner* banner = engine::SceneManager::FindObjectOfType<LostBanner>()) {
+        const std::string shown = banner->ShownState();
+        dump["LostBanner"] = shown.empty() ? engine::Json(nullptr) : engine::Json(shown);
     }
     if (const Hud* hud = engine::SceneManager::FindObjectOfType<Hud>()) {
         engine::Json labels = engine::Json::object();

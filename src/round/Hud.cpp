@@ -2,6 +2,7 @@
 
 #include "celebration/AllCardsAnimManager.h"
 #include "logic/CommonHelper.h"
+#include "round/LostBanner.h"
 #include "round/RoundController.h"
 #include "screens/SettingsPanel.h"
 #include "services/GameAnalytics.h"
@@ -89,6 +90,8 @@ void Hud::OnUndo()
 
 void Hud::OnHint()
 {
+    if (LostBanner && LostBanner->OfferWayBack())
+        return;
     RoundController* round = RoundController::Instance();
     if (round && !round->DoHint())
         ShakeRefused(Hint.Get());

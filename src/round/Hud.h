@@ -15,6 +15,7 @@ class Text;
 
 namespace klondike {
 
+class LostBanner;
 class SettingsPanel;
 
 // The bar of the game scene: the move count and the playing time of the running round, refreshed every
@@ -34,6 +35,7 @@ public:
     engine::Ref<engine::Button> AutoComplete;
     engine::Ref<engine::Button> Settings;
     engine::Ref<klondike::SettingsPanel> SettingsPanel;
+    engine::Ref<klondike::LostBanner> LostBanner; // a hint in a lost round offers its way back instead
 
     // "<hud_moves> NN": the count with at least two digits.
     static std::string MovesText(int32_t moves);

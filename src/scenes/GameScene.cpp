@@ -2,10 +2,13 @@
 
 #include "round/GameInitializer.h"
 #include "round/Hud.h"
+#include "round/LostBanner.h"
 #include "round/RoundController.h"
 #include "round/RoundSolver.h"
 #include "round/SceneLoader.h"
+#include "round/WayBack.h"
 #include "scenes/GameSceneSettings.h"
+#include "screens/NewGamePopup.h"
 #include "screens/SettingsPanel.h"
 #include "services/MainThread.h"
 #include "table/DragManager.h"
@@ -44,8 +47,13 @@ void RegisterGameScene()
         engine::GameObject::Create("RoundController")->AddComponent<RoundController>();
         BuildTableEffects();
         BuildWinShows();
+        engine::GameObject::Create("WayBack")->AddComponent<WayBack>();
         auto* hud = BuildHud()->GetComponent<Hud>();
-        hud->SettingsPanel = BuildPanels()->GetComponentInChildren<SettingsPanel>(true);
+        auto* lostBanner = BuildLostBanner()->GetComponent<LostBanner>();
+        engine::GameObject* panels = BuildPanels();
+        hud->SettingsPanel = panels->GetComponentInChildren<SettingsPanel>(true);
+        hud->LostBanner = lostBanner;
+        lostBanner->NewGamePopup = panels->GetComponentInChildren<NewGamePopup>(true);
         BuildAds(); // in front of everything; a copy from a later entry removes itself
     });
 }

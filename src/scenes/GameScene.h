@@ -25,6 +25,8 @@ void BuildPopups(engine::GameObject* canvas);
 // The AdsManager with the house-ad panels it shows on the desktop, on a canvas in front of everything; a
 // root object that survives scene loads.
 engine::GameObject* BuildAds();
+// The canvas of the lost-round banner (LostBanner), level with the HUD.
+engine::GameObject* BuildLostBanner();
 
 // One card view: the object with its CardView, touch area and sorting group; the face on a child of its
 // own, the shadow on another.

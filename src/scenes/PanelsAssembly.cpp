@@ -208,7 +208,7 @@ SettingsPanel* BuildSettingsPanel(engine::GameObject* canvas, NewGamePopup* newG
 {
     constexpr float ButtonGap = 24;
     constexpr float RowGap = 20;
-    constexpr float Height = FirstEntryTop + 2 * ButtonHeight + ButtonGap + 36 + 2 * RowHeight + RowGap + 48;
+    constexpr float Height = FirstEntryTop + 2 * ButtonHeight + ButtonGap + 36 + 3 * RowHeight + 2 * RowGap + 48;
     PanelParts parts = AddPanel(canvas, "SettingsPanel", Height, "settings_title");
     auto* panel = parts.Root->AddComponent<SettingsPanel>();
     panel->PanelShow = parts.Show;
@@ -231,6 +231,12 @@ SettingsPanel* BuildSettingsPanel(engine::GameObject* canvas, NewGamePopup* newG
     panel->LockScreen = lock.Button;
     panel->LockScreenOn = lock.On;
     panel->LockScreenOff = lock.Off;
+    top += RowHeight + RowGap;
+    const SwitchParts tellLost = AddSwitchRow(
+        parts.Window, "TellLost", "TellLostOn", "TellLostOff", "UI/Icons/Hint", "settings_lost_banner", top);
+    panel->TellLost = tellLost.Button;
+    panel->TellLostOn = tellLost.On;
+    panel->TellLostOff = tellLost.Off;
     return panel;
 }
 

@@ -36,6 +36,7 @@ void SettingsPanel::Start()
     buttons.Bind(Replay, [this] { OnReplay(); });
     buttons.Bind(Sounds, [this] { OnSounds(); });
     buttons.Bind(LockScreen, [this] { OnLockScreen(); });
+    buttons.Bind(TellLost, [this] { OnTellLost(); });
     buttons.Bind(Close, [this] { OnClose(); });
 }
 
@@ -53,6 +54,7 @@ void SettingsPanel::Show()
         PanelShow->Show();
     UpdateSoundsState();
     UpdateLockScreenState();
+    UpdateTellLostState();
     if (BackButtonManager* back = BackButtonManager::Instance())
         back->Push(this);
 }
@@ -103,6 +105,12 @@ void SettingsPanel::OnLockScreen()
     UpdateLockScreenState();
 }
 
+void SettingsPanel::OnTellLost()
+{
+    GameData::SetIsLostBanner(!GameData::IsLostBanner());
+    UpdateTellLostState();
+}
+
 void SettingsPanel::UpdateSoundsState()
 {
     ShowSwitch(Sounds.Get(), SoundOn.Get(), SoundOff.Get(), GameData::IsSounds());
@@ -111,6 +119,11 @@ void SettingsPanel::UpdateSoundsState()
 void SettingsPanel::UpdateLockScreenState()
 {
     ShowSwitch(LockScreen.Get(), LockScreenOn.Get(), LockScreenOff.Get(), GameData::IsLockScreen());
+}
+
+void SettingsPanel::UpdateTellLostState()
+{
+    ShowSwitch(TellLost.Get(), TellLostOn.Get(), TellLostOff.Get(), GameData::IsLostBanner());
 }
 
 } // namespace klondike

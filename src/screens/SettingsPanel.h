@@ -17,9 +17,9 @@ class NewGamePopup;
 class PanelShowBase;
 
 // The game's menu, opened from the HUD: a new game (through the new-game popup), a replay of the current
-// deal, and the sound and rotation-lock switches. An entry that opens another screen closes the menu
-// first. The panel keeps no state of its own: the switches show the player's record (GameData's IsSounds
-// and IsLockScreen), refreshed on every Show and after every toggle.
+// deal, and the sound, rotation-lock and lost-round switches. An entry that opens another screen closes
+// the menu first. The panel keeps no state of its own: the switches show the player's record (GameData's
+// IsSounds, IsLockScreen and IsLostBanner), refreshed on every Show and after every toggle.
 class SettingsPanel : public engine::Component, public IBackButtonHandler {
 public:
     // Set in the scene.
@@ -32,6 +32,9 @@ public:
     engine::Ref<engine::Button> LockScreen;
     engine::Ref<engine::GameObject> LockScreenOn;
     engine::Ref<engine::GameObject> LockScreenOff;
+    engine::Ref<engine::Button> TellLost; // the lost-round banner's switch
+    engine::Ref<engine::GameObject> TellLostOn;
+    engine::Ref<engine::GameObject> TellLostOff;
     engine::Ref<engine::Button> Close;
     engine::Ref<klondike::NewGamePopup> NewGamePopup;
 
@@ -47,9 +50,11 @@ public:
     void OnInterstitialFinish();
     void OnSounds();
     void OnLockScreen();
+    void OnTellLost();
 
     void UpdateSoundsState();
     void UpdateLockScreenState();
+    void UpdateTellLostState();
 
 protected:
     void Start() override;

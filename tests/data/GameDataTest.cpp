@@ -54,7 +54,7 @@ TEST_F(GameDataTest, FirstStartStoresDefaultsWithFirstItemsInOrderBackgroundBack
         R"({"Consent":false,"IsSounds":true,"IsLockScreen":false,"BackgroundName":"Meadow","CardFaceName":"Bold",)"
         R"("CardBackName":"Plain","Themes":["Meadow","Plain","Bold"],"Coins":0,"Stats":{"GamesWon":0,"TimeTotal":0,)"
         R"("TimeMin":0,"TimeMax":0,"MovesTotal":0,"MovesMin":0,"MovesMax":0,"TotalCoins":0},)"
-        R"("InterstitialSkippedTimes":0})");
+        R"("InterstitialSkippedTimes":0,"IsLostBanner":true})");
 }
 
 TEST_F(GameDataTest, StaleSelectionFallsBackToTheFirstItemAndKeepsTheOldNameOwned)

@@ -156,6 +156,9 @@ public:
         exited = true;
     }
 
+    // The game's process id, while it runs (to read what the system says of it).
+    pid_t Pid() const { return child; }
+
     std::string Log() const
     {
         std::ifstream in(logFile);
