@@ -2,6 +2,10 @@
 
 #include "engine/core/GameObject.h"
 
+namespace klondike {
+class DailyBonusPanel;
+} // namespace klondike
+
 namespace klondike::scene {
 
 // Registers the scene "Game": the table, the card views, the round, the HUD and the panels.
@@ -17,6 +21,8 @@ engine::GameObject* BuildTableEffects();
 // The canvas of the panels in front of the HUD, with the back-key manager: the settings panel, the
 // new-game popup and the quit popup.
 engine::GameObject* BuildPanels();
+// The daily bonus panel on the panels' canvas, hidden until it offers a bonus.
+DailyBonusPanel* BuildDailyBonusPanel(engine::GameObject* canvas);
 
 // One card view: the object with its CardView, touch area and sorting group; the face on a child of its
 // own, the shadow on another.
