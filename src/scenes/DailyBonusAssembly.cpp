@@ -40,9 +40,9 @@ constexpr float ButtonHeight = 112; // of the pill art: its body is the upper 96
 constexpr float ButtonBody = 96;
 constexpr float WindowHeight = ButtonTop + ButtonHeight + 48;
 
-// The coin display rises from the chest's middle to its lid.
-constexpr engine::Vec2 CoinsStart{0, -ChestCentre};
-constexpr engine::Vec2 CoinsEnd{0, -ChestCentre + 110};
+// The coin display rises from the chest's front to its open lid.
+constexpr engine::Vec2 CoinsStart{0, -ChestCentre - 60};
+constexpr engine::Vec2 CoinsEnd{0, -ChestCentre + 70};
 
 engine::Text* AddPanelLabel(engine::GameObject* parent, const std::string& name, const std::string& tag, float fontSize,
     engine::Color color)
@@ -126,15 +126,18 @@ DailyBonusPanel* BuildDailyBonusPanel(engine::GameObject* canvas)
     panel->ChestClosed = &closed->Owner();
     panel->ChestOpen = &AddChestPicture(window, "ChestOpen", "UI/ChestOpen", ChestSize)->Owner();
 
-    engine::RectTransform* coins = AddRect(window, "Coins");
-    Pin(*coins, {0.5f, 1}, CoinsStart, {320, 96});
-    panel->CoinsParent = coins;
+    // A dark badge, so the count reads over the chest's gold as well as over the window.
+    engine::Image* coins = AddImage(window, "Coins", "UI/PriceBadge");
+    coins->SetBorders({26, 26, 26, 26});
+    coins->SetRaycastTarget(false);
+    Pin(coins->Rect(), {0.5f, 1}, CoinsStart, {250, 100});
+    panel->CoinsParent = &coins->Rect();
     panel->CoinsCanvasGroup = coins->Owner().AddComponent<engine::CanvasGroup>();
     engine::Image* coinIcon = AddImage(&coins->Owner(), "Coin", "UI/Coin");
     coinIcon->SetRaycastTarget(false);
-    Pin(coinIcon->Rect(), {0.5f, 0.5f}, {-70, 0}, {88, 88});
-    panel->CoinsCount = AddLabel(&coins->Owner(), "CoinsCount", 64, Ink, engine::TextAnchor::MiddleLeft);
-    Pin(panel->CoinsCount->Rect(), {0.5f, 0.5f}, {50, 0}, {150, 96});
+    Pin(coinIcon->Rect(), {0.5f, 0.5f}, {-62, 0}, {76, 76});
+    panel->CoinsCount = AddLabel(&coins->Owner(), "CoinsCount", 60, White, engine::TextAnchor::MiddleLeft);
+    Pin(panel->CoinsCount->Rect(), {0.5f, 0.5f}, {38, 0}, {120, 100});
     panel->CoinsAnimStartPos = CoinsStart;
     panel->CoinsAnimEndPos = CoinsEnd;
 
