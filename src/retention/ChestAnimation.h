@@ -11,8 +11,8 @@ namespace klondike {
 class ChestAnimation : public engine::Component {
 public:
     // Set in the scene.
-    float Angle = 8;         // degrees about the axis facing the viewer
-    float Time = 0.3f;       // seconds of one full swing
+    float Angle = 8;           // degrees about the axis facing the viewer
+    float Time = 0.3f;         // seconds of one full swing
     float LoopInterval = 1.5f; // seconds of rest between wobbles
 
 protected:

@@ -3,8 +3,8 @@
 #include "ui/ButtonBindings.h"
 #include "ui/IBackButtonHandler.h"
 
-#include "engine/core/Math.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
 #include <cstdint>

@@ -9,16 +9,14 @@ namespace klondike {
 void UiParticles::Awake()
 {
     SetRaycastTarget(false);
-    if (Particles)
-        Particles->SetEnabled(false);
 }
 
 void UiParticles::Update()
 {
-    if (Particles) {
-        Particles->SetEnabled(false); // set in the scene after Awake, perhaps
-        Particles->Simulate(engine::Time::DeltaTime());
-    }
+    if (!Particles)
+        return;
+    Particles->SetEnabled(false); // out of the world's passes, however the scene left it
+    Particles->Simulate(engine::Time::DeltaTime());
 }
 
 void UiParticles::AppendTo(engine::DrawList& list, const engine::Affine2& localToDevice, float, engine::RenderDevice& device)

@@ -120,6 +120,21 @@ TEST_F(DailyBonusPlayTest, AKillRightAfterCollectKeepsTheCoinsAndTheDayTogether)
     EXPECT_EQ(game->Quit(), 0);
 }
 
+TEST_F(DailyBonusPlayTest, TheBackKeyClosesThePanelAndTheBonusWaitsForTheNextStart)
+{
+    {
+        auto game = StartAt("2027-05-10T12:00");
+        game->Send("key back");
+        game->Send("seconds 1");
+        const engine::Json dump = game->Dump();
+        EXPECT_FALSE(dump.at("Panels").at("DailyBonusPanel").get<bool>());
+        EXPECT_FALSE(dump.at("Panels").at("QuitGamePopup").get<bool>()) << "the key reached the bonus panel first";
+        EXPECT_EQ(dump.at("Coins"), 0);
+        EXPECT_EQ(game->Quit(), 0);
+    }
+    Visit("2027-05-10T18:00", true, 1, DayOneCoins);
+}
+
 TEST_F(DailyBonusPlayTest, ThePanelSpeaksThePlayersLanguage)
 {
     for (const auto& [lang, word] : {std::pair{"de", "Tag"}, std::pair{"ru", "День"}}) {
