@@ -6,6 +6,8 @@
 #include "logic/CardHelper.h"
 #include "logic/GameContainer.h"
 #include "logic/GameStateJson.h"
+#include "retention/DailyBonus.h"
+#include "retention/DailyBonusPanel.h"
 #include "round/Hud.h"
 #include "round/LostBanner.h"
 #include "round/RoundController.h"
@@ -226,6 +228,12 @@ engine::Json GameScriptBridge::Dump()
         dump["Toast"] = toast->IsShown() ? engine::Json(toast->Message()) : engine::Json(nullptr);
     dump["Scene"] = engine::SceneManager::ActiveScene().Name();
     dump["Now"] = engine::Clock::LocalNow().ToIso8601(); // the date-time clock, local time
+    // The day the bonus panel shows (the streak before today's collection, plus one), its caption as
+    // shown, and the streak stored.
+    const DailyBonusPanel* bonusPanel = engine::SceneManager::FindObjectOfType<DailyBonusPanel>(true);
+    dump["DailyBonus"] = {{"Available", DailyBonus::IsBonusAvailable()}, {"Day", DailyBonus::DayIndexInRow() + 1},
+        {"Caption", bonusPanel && bonusPanel->DayNum ? bonusPanel->DayNum->GetText() : std::string()},
+        {"Streak", DailyBonus::Holder().D().CollectingDayIndexInRow}};
     const OrientationManager* orientation = OrientationManager::Instance();
     dump["Portrait"] = orientation ? orientation->IsPortrait() : engine::Screen::Width() < engine::Screen::Height();
     if (const RoundSolver* solver = RoundSolver::Instance()) {

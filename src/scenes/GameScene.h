@@ -2,6 +2,10 @@
 
 #include "engine/core/GameObject.h"
 
+namespace klondike {
+class DailyBonusPanel;
+} // namespace klondike
+
 namespace klondike::scene {
 
 // Registers the scene "Game": the table, the card views, the round, the HUD and the panels.
@@ -27,6 +31,8 @@ void BuildPopups(engine::GameObject* canvas);
 engine::GameObject* BuildAds();
 // The canvas of the lost-round banner (LostBanner), level with the HUD.
 engine::GameObject* BuildLostBanner();
+// The daily bonus panel on the panels' canvas, hidden until it offers a bonus.
+DailyBonusPanel* BuildDailyBonusPanel(engine::GameObject* canvas);
 
 // One card view: the object with its CardView, touch area and sorting group; the face on a child of its
 // own, the shadow on another.

@@ -299,6 +299,8 @@ engine::GameObject* BuildPanels()
     NewGamePopup* newGame = BuildNewGamePopup(root);
     BuildSettingsPanel(root, newGame);
     BuildQuitGamePopup(root);
+    // After the quit popup, whose permanent back-key entry must lie under the bonus panel's.
+    BuildDailyBonusPanel(root);
     // The new-game popup is opened from the settings panel and drawn in front of it while that fades.
     newGame->Owner().GetTransform().SetAsLastSibling();
     BuildPopups(root);

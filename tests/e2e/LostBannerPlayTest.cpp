@@ -252,7 +252,8 @@ TEST_F(LostBannerPlayTest, ADealThatCannotBeWonSaysSoAndOffersANewDeal)
     game.Send("press NewDeal");
     game.Send("frames 30");
     EXPECT_TRUE(game.Dump().at("Panels").at("NewGamePopup").get<bool>());
-    game.Send("press RandomGame");
+    // A winnable deal: a random one may be lost from the start, and then rightly says so again.
+    game.Send("press WinningGame");
     game.Send("frames 30");
     game.Send("idle");
     dump = game.Dump();

@@ -7,8 +7,9 @@
 //
 // Data() is the game's data folder (in a temporary folder removed after the test; it need not exist before
 // the game starts); Start runs the game there and waits until its table is at rest after the first deal or
-// resume. AnalyticsLines and AnalyticsNames read back the events the game logged there; the game logs
-// none unless the player's record holds their consent, which GiveConsent stores before the start.
+// resume (as a player who has taken today's daily bonus, unless told TodaysBonus::Offered). AnalyticsLines
+// and AnalyticsNames read back the events the game logged there; the game logs none unless the player's
+// record holds their consent, which GiveConsent stores before the start.
 
 #include "support/GameProcess.h"
 #include "support/TempFolder.h"
@@ -31,9 +32,10 @@ class GameProcessFixture : public ::testing::Test {
 protected:
     std::filesystem::path Data() const { return folder.Path() / "data"; }
 
-    std::unique_ptr<GameProcess> Start(std::vector<std::string> extra = {"--seed", "3"}, std::string size = "1080x1920")
+    std::unique_ptr<GameProcess> Start(std::vector<std::string> extra = {"--seed", "3"}, std::string size = "1080x1920",
+        TodaysBonus bonus = TodaysBonus::Taken)
     {
-        auto game = std::make_unique<GameProcess>(Data(), std::move(extra), std::move(size));
+        auto game = std::make_unique<GameProcess>(Data(), std::move(extra), std::move(size), bonus);
         game->Send("idle");
         return game;
     }
