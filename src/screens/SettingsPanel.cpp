@@ -1,11 +1,15 @@
 #include "screens/SettingsPanel.h"
 
 #include "data/GameData.h"
+#include "retention/Sharing.h"
 #include "round/RoundController.h"
 #include "screens/NewGamePopup.h"
+#include "screens/StatsPanel.h"
 #include "services/GameAnalytics.h"
 #include "services/Interstitials.h"
+#include "themes/ThemesPanel.h"
 #include "ui/BackButtonManager.h"
+#include "ui/Localization.h"
 #include "ui/PanelShowBase.h"
 
 #include "engine/core/GameObject.h"
@@ -37,6 +41,9 @@ void SettingsPanel::Start()
     buttons.Bind(Sounds, [this] { OnSounds(); });
     buttons.Bind(LockScreen, [this] { OnLockScreen(); });
     buttons.Bind(Close, [this] { OnClose(); });
+    buttons.Bind(Themes, [this] { OnThemes(); });
+    buttons.Bind(Stats, [this] { OnStats(); });
+    buttons.Bind(Share, [this] { OnShare(); });
 }
 
 void SettingsPanel::OnDestroy()
@@ -47,8 +54,12 @@ void SettingsPanel::OnDestroy()
 
 bool SettingsPanel::IsOpen() const { return PanelShow && PanelShow->IsShown(); }
 
+bool SettingsPanel::TakesEntries() const { return IsOpen() && !PanelShow->IsHiding(); }
+
 void SettingsPanel::Show()
 {
+    if (TakesEntries())
+        return; // already open: a second entry on the back-key stack would need a second key press
     if (PanelShow)
         PanelShow->Show();
     UpdateSoundsState();
@@ -67,6 +78,8 @@ void SettingsPanel::Hide()
 
 void SettingsPanel::OnNewGame()
 {
+    if (!TakesEntries())
+        return;
     Hide();
     if (NewGamePopup)
         NewGamePopup->Show();
@@ -74,6 +87,8 @@ void SettingsPanel::OnNewGame()
 
 void SettingsPanel::OnReplay()
 {
+    if (!TakesEntries())
+        return;
     engine::Ref<SettingsPanel> self(this);
     Interstitials::ShowIfDue([self] {
         if (SettingsPanel* panel = self.Get())
@@ -101,6 +116,32 @@ void SettingsPanel::OnLockScreen()
 {
     GameData::SetIsLockScreen(!GameData::IsLockScreen());
     UpdateLockScreenState();
+}
+
+void SettingsPanel::OnThemes()
+{
+    if (!TakesEntries())
+        return;
+    Hide();
+    if (ThemesPanel)
+        ThemesPanel->Show();
+    GameAnalytics::OpenThemePanel();
+}
+
+void SettingsPanel::OnStats()
+{
+    if (!TakesEntries())
+        return;
+    Hide();
+    if (StatsPanel)
+        StatsPanel->Show();
+}
+
+void SettingsPanel::OnShare()
+{
+    if (!TakesEntries())
+        return;
+    Sharing::Share(Localization::Get("share_text"), ShareImage.get());
 }
 
 void SettingsPanel::UpdateSoundsState()
