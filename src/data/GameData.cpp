@@ -169,12 +169,16 @@ void GameData::UseTheme(const ThemeItemConfig& config)
 
 bool GameData::BuyTheme(const ThemeItemConfig& config)
 {
-    if (Contains(Themes(), config.Name))
+    // A price below zero is a slip in the catalogue: it must not pay the player for the item.
+    const int32_t price = std::max(config.Price, 0);
+    Data& data = GetData();
+    if (Contains(data.Themes, config.Name) || data.Coins < price)
         return false;
-    if (Coins() < config.Price)
-        return false;
-    AddTheme(config.Name);
-    SetCoins(Coins() - config.Price);
+    // The item and the price go into one write, so the stored record never holds one without the other.
+    ModifyData([&config, price](Data& d) {
+        d.Themes.push_back(config.Name);
+        d.Coins -= price;
+    });
     return true;
 }
 

@@ -88,7 +88,8 @@ public:
     // Selects the item for its kind, read from config.Type. Ownership is not checked.
     static void UseTheme(const ThemeItemConfig& config);
     // Buys an item not owned yet when the coins reach its price: adds it to Themes and takes the price.
-    // Returns false, changing nothing, for an owned item or too few coins. Does not select the item.
+    // Returns false, changing nothing, for an owned item or too few coins. A price below zero counts as 0.
+    // The item and the price are stored in one write. Does not select the item.
     static bool BuyTheme(const ThemeItemConfig& config);
     // Records a won round in the statistics.
     static void WinGame(int32_t moves, float time);

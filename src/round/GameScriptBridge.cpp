@@ -12,12 +12,15 @@
 #include "round/LostBanner.h"
 #include "round/RoundController.h"
 #include "round/RoundSolver.h"
+#include "screens/StatsPanel.h"
 #include "table/CardView.h"
 #include "table/CardViewManager.h"
 #include "table/OrientationManager.h"
 #include "table/ResetHandButton.h"
 #include "table/TableView.h"
 #include "table/WorldRect.h"
+#include "themes/ThemePanelItem.h"
+#include "themes/ThemesPanel.h"
 #include "ui/ButtonShake.h"
 #include "ui/PanelShowBase.h"
 #include "ui/Toast.h"
@@ -31,6 +34,7 @@
 #include "engine/render/ScreenOrientation.h"
 #include "engine/script/ScriptTargets.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <fmt/format.h>
@@ -99,6 +103,13 @@ std::optional<engine::Vec2> PressPoint(const Table& table, const CardView& view)
     return UncoveredCentre(view, index + 1 < pile.Count() ? &table.views.Get(pile[index + 1]) : nullptr);
 }
 
+// A screen point (pixels, origin bottom-left) as script coordinates.
+engine::Json WindowPointOfScreen(engine::Vec2 screen)
+{
+    const engine::Vec2 p = engine::ScriptTargets::ToWindowPixels(screen);
+    return engine::Json::array({p.x, p.y});
+}
+
 // A world point as script coordinates: window pixels, origin top-left.
 engine::Json WindowPoint(engine::Vec2 world)
 {
@@ -144,6 +155,49 @@ const char* SolverStatusName(SolverHintService::Status status)
         return "Unknown";
     }
     return "Unknown";
+}
+
+// The themes shop's tab shown and its tiles in their order, each with the window point where a tap reaches
+// it; none while the shop is hidden.
+engine::Json ShopJson()
+{
+    const auto* shop = engine::SceneManager::FindObjectOfType<ThemesPanel>(true);
+    if (!shop || !shop->PanelShow || !shop->PanelShow->IsShown())
+        return nullptr;
+    const int tab = shop->ShownTab();
+    engine::Json tiles = engine::Json::array();
+    for (const engine::Ref<ThemePanelItem>& item : shop->Items()) {
+        if (!item || tab < 0 || item->Owner().Parent() != shop->TabContents[tab].Get())
+            continue;
+        const auto* rect = item->Owner().GetComponent<engine::RectTransform>();
+        const std::optional<engine::Vec2> centre = rect ? rect->ScreenCenter() : std::nullopt;
+        engine::Json tile = engine::Json::object();
+        tile["Name"] = item->Config().Name;
+        tile["Price"] = item->Price();
+        tile["Owned"] = item->IsThemeExist();
+        tile["InUse"] = item->IsThemeSelected();
+        tile["Tap"] = centre ? WindowPointOfScreen(*centre) : engine::Json(nullptr);
+        tiles.push_back(std::move(tile));
+    }
+    engine::Json json = engine::Json::object();
+    json["Tab"] = tab;
+    json["Tiles"] = std::move(tiles);
+    return json;
+}
+
+// The statistics panel's figures as it shows them, by label; none while it is hidden.
+engine::Json StatsJson()
+{
+    const auto* stats = engine::SceneManager::FindObjectOfType<StatsPanel>(true);
+    if (!stats || !stats->PanelShow || !stats->PanelShow->IsShown())
+        return nullptr;
+    engine::Json json = engine::Json::object();
+    for (const auto& [name, label] : {std::pair{"GamesWon", stats->GamesWon}, std::pair{"TimeAvr", stats->TimeAvr},
+             std::pair{"TimeMin", stats->TimeMin}, std::pair{"TimeMax", stats->TimeMax},
+             std::pair{"MovesAvr", stats->MovesAvr}, std::pair{"MovesMin", stats->MovesMin},
+             std::pair{"MovesMax", stats->MovesMax}, std::pair{"TotalCoins", stats->TotalCoins}})
+        json[name] = label ? label->GetText() : std::string();
+    return json;
 }
 
 } // namespace
@@ -261,6 +315,8 @@ engine::Json GameScriptBridge::Dump()
     const AllCardsAnimManager* shows = AllCardsAnimManager::Instance();
     const AllCardsAnimBase* show = shows ? shows->Current() : nullptr;
     dump["WinShow"] = show ? engine::Json(std::string(show->Name())) : engine::Json(nullptr);
+    dump["Shop"] = ShopJson();
+    dump["Stats"] = StatsJson();
     return dump;
 }
 

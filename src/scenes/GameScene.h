@@ -4,6 +4,8 @@
 
 namespace klondike {
 class DailyBonusPanel;
+class OrientationLayout;
+class ThemesPanel;
 } // namespace klondike
 
 namespace klondike::scene {
@@ -23,6 +25,8 @@ engine::GameObject* BuildWinShows();
 // The canvas of the panels in front of the HUD, with the back-key manager: the settings panel, the
 // new-game popup and the quit popup.
 engine::GameObject* BuildPanels();
+// On the panels' canvas: the full-screen themes shop, laid out for each orientation by the canvas's layout.
+klondike::ThemesPanel* BuildThemesPanel(engine::GameObject* canvas, klondike::OrientationLayout& layout);
 // On the panels' canvas, in front of its panels: the question and information popups with their queue,
 // and the toast.
 void BuildPopups(engine::GameObject* canvas);

@@ -1,5 +1,5 @@
-// The panels of the game scene, on a canvas in front of the HUD: the settings panel, the new-game popup
-// and the quit popup, each a window that grows out of the screen's centre over a dimming backdrop that
+// The panels of the game scene, on a canvas in front of the HUD: the settings panel, the new-game popup,
+// the quit popup, the statistics panel and the themes shop (ThemesPanelAssembly.cpp), each a window that grows out of the screen's centre over a dimming backdrop that
 // swallows the taps meant for the table behind it. The windows have one size in both orientations; the
 // canvas takes the HUD's reference resolutions, so a window keeps its size against the table and lies
 // whole on the screen whatever its shape.
@@ -9,11 +9,15 @@
 #include "screens/NewGamePopup.h"
 #include "screens/QuitGamePopup.h"
 #include "screens/SettingsPanel.h"
+#include "screens/StatsPanel.h"
+#include "themes/ThemesPanel.h"
 #include "table/OrientationLayout.h"
 #include "ui/BackButtonManager.h"
 #include "ui/ButtonSound.h"
 #include "ui/PanelShowScale.h"
 
+#include "engine/core/Resources.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -204,11 +208,46 @@ NewGamePopup* BuildNewGamePopup(engine::GameObject* canvas)
     return popup;
 }
 
+// The row of the menu's screens: three pill buttons side by side, each with its icon on the body and its
+// label under it.
+constexpr float ScreenButtonGap = 20;
+constexpr float ScreenButtonWidth = (EntryWidth - 2 * ScreenButtonGap) / 3;
+constexpr float ScreenCaptionHeight = 44;
+constexpr float ScreenRowHeight = ButtonHeight + 6 + ScreenCaptionHeight;
+
+engine::Button* AddScreenButton(engine::GameObject* window, const std::string& name, const std::string& sprite,
+    const std::string& icon, const std::string& tag, float x, float top)
+{
+    engine::Image* face = AddImage(window, name, sprite);
+    face->SetBorders({48, 48, 48, 52});
+    Pin(face->Rect(), {0.5f, 1}, {x, -top - ButtonHeight / 2}, {ScreenButtonWidth, ButtonHeight});
+    engine::Image* iconImage = AddImage(&face->Owner(), "Icon", icon);
+    iconImage->SetRaycastTarget(false);
+    Pin(iconImage->Rect(), {0.5f, 0.5f}, {0, (ButtonHeight - ButtonBody) / 2}, {EntryIconSize, EntryIconSize});
+    engine::Text* caption = AddPanelLabel(window, name + "Caption", tag, 30, Ink);
+    Pin(caption->Rect(), {0.5f, 1}, {x, -top - ButtonHeight - 6 - ScreenCaptionHeight / 2},
+        {ScreenButtonWidth + ScreenButtonGap, ScreenCaptionHeight});
+    return MakeButton(face);
+}
+
+void AddScreenButtons(SettingsPanel* panel, engine::GameObject* window, float top)
+{
+    constexpr float Step = ScreenButtonWidth + ScreenButtonGap;
+    panel->Themes = AddScreenButton(window, "Themes", "UI/ButtonOrange", "UI/Icons/Themes", "settings_themes", -Step, top);
+    panel->Stats = AddScreenButton(window, "Statistics", "UI/ButtonBlue", "UI/Icons/Statistics", "settings_stats", 0, top);
+    panel->Share = AddScreenButton(window, "Share", "UI/ButtonGreen", "UI/Icons/Share", "settings_share", Step, top);
+    panel->ShareImage = engine::Resources::Load<engine::Texture>("UI/ShareApp");
+}
+
 SettingsPanel* BuildSettingsPanel(engine::GameObject* canvas, NewGamePopup* newGame)
 {
     constexpr float ButtonGap = 24;
     constexpr float RowGap = 20;
-    constexpr float Height = FirstEntryTop + 2 * ButtonHeight + ButtonGap + 36 + 3 * RowHeight + 2 * RowGap + 48;
+    // The row of screens stands a little closer to the switches than they to the buttons, so the window
+    // keeps within the least height a landscape screen gives the panels.
+    constexpr float ScreenRowGap = 20;
+    constexpr float Height = FirstEntryTop + 2 * ButtonHeight + ButtonGap + 36 + 3 * RowHeight + 2 * RowGap
+        + ScreenRowGap + ScreenRowHeight + 36;
     PanelParts parts = AddPanel(canvas, "SettingsPanel", Height, "settings_title");
     auto* panel = parts.Root->AddComponent<SettingsPanel>();
     panel->PanelShow = parts.Show;
@@ -237,6 +276,48 @@ SettingsPanel* BuildSettingsPanel(engine::GameObject* canvas, NewGamePopup* newG
     panel->TellLost = tellLost.Button;
     panel->TellLostOn = tellLost.On;
     panel->TellLostOff = tellLost.Off;
+    top += RowHeight + ScreenRowGap;
+    AddScreenButtons(panel, parts.Window, top);
+    return panel;
+}
+
+// The statistics: a row a figure, its caption at the left and its value at the right.
+StatsPanel* BuildStatsPanel(engine::GameObject* canvas)
+{
+    constexpr float StatRowHeight = 72;
+    constexpr float StatRowGap = 10;
+    constexpr int Rows = 8;
+    constexpr float Height = FirstEntryTop + Rows * StatRowHeight + (Rows - 1) * StatRowGap + 48;
+    PanelParts parts = AddPanel(canvas, "StatsPanel", Height, "stats_title");
+    auto* panel = parts.Root->AddComponent<StatsPanel>();
+    panel->PanelShow = parts.Show;
+    panel->CloseButtons = {parts.Close};
+
+    const struct {
+        const char* name;
+        const char* tag;
+        engine::Ref<engine::Text> StatsPanel::*label;
+    } rows[] = {{"GamesWon", "stats_games_won", &StatsPanel::GamesWon},
+        {"TimeAvr", "stats_time_avr", &StatsPanel::TimeAvr}, {"TimeMin", "stats_time_min", &StatsPanel::TimeMin},
+        {"TimeMax", "stats_time_max", &StatsPanel::TimeMax}, {"MovesAvr", "stats_moves_avr", &StatsPanel::MovesAvr},
+        {"MovesMin", "stats_moves_min", &StatsPanel::MovesMin}, {"MovesMax", "stats_moves_max", &StatsPanel::MovesMax},
+        {"TotalCoins", "stats_total_coins", &StatsPanel::TotalCoins}};
+    constexpr float ValueWidth = 170;
+    constexpr float CaptionWidth = EntryWidth - ValueWidth - 3 * 28;
+    float top = FirstEntryTop;
+    for (const auto& row : rows) {
+        engine::Image* inset = AddImage(parts.Window, std::string(row.name) + "Row", "UI/PanelInset");
+        inset->SetBorders({28, 28, 28, 28});
+        inset->SetRaycastTarget(false);
+        Pin(inset->Rect(), {0.5f, 1}, {0, -top - StatRowHeight / 2}, {EntryWidth, StatRowHeight});
+        engine::Text* caption =
+            AddPanelLabel(&inset->Owner(), "Caption", row.tag, RowFontSize, Ink, engine::TextAnchor::MiddleLeft);
+        Pin(caption->Rect(), {0, 0.5f}, {28 + CaptionWidth / 2, 0}, {CaptionWidth, StatRowHeight});
+        engine::Text* value = AddLabel(&inset->Owner(), row.name, RowFontSize, Ink, engine::TextAnchor::MiddleRight);
+        Pin(value->Rect(), {1, 0.5f}, {-28 - ValueWidth / 2, 0}, {ValueWidth, StatRowHeight});
+        panel->*row.label = value;
+        top += StatRowHeight + StatRowGap;
+    }
     return panel;
 }
 
@@ -297,8 +378,11 @@ engine::GameObject* BuildPanels()
 
     root->AddComponent<BackButtonManager>();
     NewGamePopup* newGame = BuildNewGamePopup(root);
-    BuildSettingsPanel(root, newGame);
+    SettingsPanel* settings = BuildSettingsPanel(root, newGame);
     BuildQuitGamePopup(root);
+    // Opened from the settings panel, drawn in front of it.
+    settings->StatsPanel = BuildStatsPanel(root);
+    settings->ThemesPanel = BuildThemesPanel(root, *layout);
     // After the quit popup, whose permanent back-key entry must lie under the bonus panel's.
     BuildDailyBonusPanel(root);
     // The new-game popup is opened from the settings panel and drawn in front of it while that fades.

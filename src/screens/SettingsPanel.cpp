@@ -1,11 +1,15 @@
 #include "screens/SettingsPanel.h"
 
 #include "data/GameData.h"
+#include "retention/Sharing.h"
 #include "round/RoundController.h"
 #include "screens/NewGamePopup.h"
+#include "screens/StatsPanel.h"
 #include "services/GameAnalytics.h"
 #include "services/Interstitials.h"
+#include "themes/ThemesPanel.h"
 #include "ui/BackButtonManager.h"
+#include "ui/Localization.h"
 #include "ui/PanelShowBase.h"
 
 #include "engine/core/GameObject.h"
@@ -38,6 +42,9 @@ void SettingsPanel::Start()
     buttons.Bind(LockScreen, [this] { OnLockScreen(); });
     buttons.Bind(TellLost, [this] { OnTellLost(); });
     buttons.Bind(Close, [this] { OnClose(); });
+    buttons.Bind(Themes, [this] { OnThemes(); });
+    buttons.Bind(Stats, [this] { OnStats(); });
+    buttons.Bind(Share, [this] { OnShare(); });
 }
 
 void SettingsPanel::OnDestroy()
@@ -48,8 +55,12 @@ void SettingsPanel::OnDestroy()
 
 bool SettingsPanel::IsOpen() const { return PanelShow && PanelShow->IsShown(); }
 
+bool SettingsPanel::TakesEntries() const { return IsOpen() && !PanelShow->IsHiding(); }
+
 void SettingsPanel::Show()
 {
+    if (TakesEntries())
+        return; // already open: a second entry on the back-key stack would need a second key press
     if (PanelShow)
         PanelShow->Show();
     UpdateSoundsState();
@@ -69,6 +80,8 @@ void SettingsPanel::Hide()
 
 void SettingsPanel::OnNewGame()
 {
+    if (!TakesEntries())
+        return;
     Hide();
     if (NewGamePopup)
         NewGamePopup->Show();
@@ -76,6 +89,8 @@ void SettingsPanel::OnNewGame()
 
 void SettingsPanel::OnReplay()
 {
+    if (!TakesEntries())
+        return;
     engine::Ref<SettingsPanel> self(this);
     Interstitials::ShowIfDue([self] {
         if (SettingsPanel* panel = self.Get())
@@ -109,6 +124,32 @@ void SettingsPanel::OnTellLost()
 {
     GameData::SetIsLostBanner(!GameData::IsLostBanner());
     UpdateTellLostState();
+}
+
+void SettingsPanel::OnThemes()
+{
+    if (!TakesEntries())
+        return;
+    Hide();
+    if (ThemesPanel)
+        ThemesPanel->Show();
+    GameAnalytics::OpenThemePanel();
+}
+
+void SettingsPanel::OnStats()
+{
+    if (!TakesEntries())
+        return;
+    Hide();
+    if (StatsPanel)
+        StatsPanel->Show();
+}
+
+void SettingsPanel::OnShare()
+{
+    if (!TakesEntries())
+        return;
+    Sharing::Share(Localization::Get("share_text"), ShareImage.get());
 }
 
 void SettingsPanel::UpdateSoundsState()

@@ -219,6 +219,8 @@ TEST_F(GameDataTest, BuyTheme)
         {"one coin short", 119, Item(ThemeItemType::CardFace, "Slim", 120), false, 119},
         {"free item with no coins", 0, Item(ThemeItemType::CardBack, "Dots", 0), true, 0},
         {"already owned", 500, Item(ThemeItemType::Background, "Meadow", 0), false, 500},
+        // A slip in the catalogue must not pay the player for taking the item.
+        {"price below zero is free", 30, Item(ThemeItemType::CardFace, "Slim", -50), true, 30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
