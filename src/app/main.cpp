@@ -8,6 +8,7 @@
 #include "round/RoundSources.h"
 #include "round/SceneLoader.h"
 #include "scenes/GameScene.h"
+#include "scenes/GdprScene.h"
 
 #include "engine/app/Application.h"
 #include "engine/audio/AudioClip.h"
@@ -49,6 +50,7 @@ void SetUpGame(engine::Application& application)
 
     // Winnable deals proven by the solver, and hints along its solutions.
     klondike::RoundSources::Set(klondike::RoundSolver::Sources());
+    klondike::scene::RegisterGdprScene();
     klondike::scene::RegisterGameScene();
 }
 
@@ -58,8 +60,8 @@ int main(int argc, char** argv)
 {
     engine::Application::Config config;
     config.title = "Klondike";
-    // Until the consent screen joins the game, it opens straight onto the table.
-    config.defaultScene = klondike::SceneLoader::GameScene;
+    // The consent screen, which passes on to the table by itself when consent is on record.
+    config.defaultScene = klondike::SceneLoader::GdprScene;
     config.prefOrganization = "Klondike";
     config.prefApplication = "Klondike";
     config.setup = &SetUpGame;

@@ -46,6 +46,8 @@ void RegisterGameScene()
         BuildWinShows();
         auto* hud = BuildHud()->GetComponent<Hud>();
         hud->SettingsPanel = BuildPanels()->GetComponentInChildren<SettingsPanel>(true);
+        BuildDebugMenu(hud->SettingsPanel.Get());
+        BuildTooltip();
         BuildAds(); // in front of everything; a copy from a later entry removes itself
     });
 }

@@ -2,6 +2,10 @@
 
 #include "engine/core/GameObject.h"
 
+namespace klondike {
+class SettingsPanel;
+} // namespace klondike
+
 namespace klondike::scene {
 
 // Registers the scene "Game": the table, the card views, the round, the HUD and the panels.
@@ -22,6 +26,11 @@ engine::GameObject* BuildPanels();
 // On the panels' canvas, in front of its panels: the question and information popups with their queue,
 // and the toast.
 void BuildPopups(engine::GameObject* canvas);
+// The tooltip, on a canvas in front of the panels.
+engine::GameObject* BuildTooltip();
+// The debug menu of development builds, on a canvas in front of the panels; it closes the settings panel
+// when it finishes the deal.
+engine::GameObject* BuildDebugMenu(SettingsPanel* settingsPanel);
 // The AdsManager with the house-ad panels it shows on the desktop, on a canvas in front of everything; a
 // root object that survives scene loads.
 engine::GameObject* BuildAds();

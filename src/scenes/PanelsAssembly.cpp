@@ -9,6 +9,7 @@
 #include "screens/NewGamePopup.h"
 #include "screens/QuitGamePopup.h"
 #include "screens/SettingsPanel.h"
+#include "screens/WithdrawConsentPopup.h"
 #include "table/OrientationLayout.h"
 #include "ui/BackButtonManager.h"
 #include "ui/ButtonSound.h"
@@ -204,11 +205,12 @@ NewGamePopup* BuildNewGamePopup(engine::GameObject* canvas)
     return popup;
 }
 
-SettingsPanel* BuildSettingsPanel(engine::GameObject* canvas, NewGamePopup* newGame)
+SettingsPanel* BuildSettingsPanel(engine::GameObject* canvas, NewGamePopup* newGame, WithdrawConsentPopup* withdraw)
 {
     constexpr float ButtonGap = 24;
     constexpr float RowGap = 20;
-    constexpr float Height = FirstEntryTop + 2 * ButtonHeight + ButtonGap + 36 + 2 * RowHeight + RowGap + 48;
+    constexpr float ConsentEntry = 36 + ButtonHeight;
+    constexpr float Height = FirstEntryTop + 2 * ButtonHeight + ButtonGap + 36 + 2 * RowHeight + RowGap + ConsentEntry + 48;
     PanelParts parts = AddPanel(canvas, "SettingsPanel", Height, "settings_title");
     auto* panel = parts.Root->AddComponent<SettingsPanel>();
     panel->PanelShow = parts.Show;
@@ -231,46 +233,77 @@ SettingsPanel* BuildSettingsPanel(engine::GameObject* canvas, NewGamePopup* newG
     panel->LockScreen = lock.Button;
     panel->LockScreenOn = lock.On;
     panel->LockScreenOff = lock.Off;
+    top += RowHeight + 36;
+    panel->Consent = AddEntryButton(parts.Window, "Consent", "UI/ButtonGrey", "UI/Icons/Privacy", "settings_privacy", top);
+    panel->WithdrawConsent = withdraw;
     return panel;
 }
 
-QuitGamePopup* BuildQuitGamePopup(engine::GameObject* canvas)
-{
-    constexpr float TextHeight = 150;
-    constexpr float Height = FirstEntryTop + TextHeight + 36 + ButtonHeight + 48;
-    PanelParts parts = AddPanel(canvas, "QuitGamePopup", Height, "quit_title");
-    auto* popup = parts.Root->AddComponent<QuitGamePopup>();
-    popup->PanelShow = parts.Show;
+// The window of a question: its text in an inset under the title and two answers side by side, the
+// one that keeps things as they are on the left.
+struct QuestionParts {
+    PanelParts Panel;
+    engine::Button* No = nullptr;
+    engine::Button* Yes = nullptr;
+};
 
-    engine::Image* inset = AddImage(parts.Window, "Message", "UI/PanelInset");
+QuestionParts AddQuestion(engine::GameObject* canvas, const std::string& name, const std::string& titleTag,
+    const std::string& textTag, const std::string& noTag, const std::string& yesTag, float textHeight)
+{
+    const float height = FirstEntryTop + textHeight + 36 + ButtonHeight + 48;
+    QuestionParts question{AddPanel(canvas, name, height, titleTag)};
+    engine::GameObject* window = question.Panel.Window;
+
+    engine::Image* inset = AddImage(window, "Message", "UI/PanelInset");
     inset->SetBorders({28, 28, 28, 28});
     inset->SetRaycastTarget(false);
-    Pin(inset->Rect(), {0.5f, 1}, {0, -FirstEntryTop - TextHeight / 2}, {EntryWidth, TextHeight});
-    engine::Text* text = AddPanelLabel(&inset->Owner(), "Text", "quit_text", 34, Ink);
+    Pin(inset->Rect(), {0.5f, 1}, {0, -FirstEntryTop - textHeight / 2}, {EntryWidth, textHeight});
+    engine::Text* text = AddPanelLabel(&inset->Owner(), "Text", textTag, 34, Ink);
     text->SetWrap(true);
     text->Rect().Stretch();
     text->Rect().SetSizeDelta({-48, -24});
 
-    // Stay on the left, Quit on the right, each half the width.
     constexpr float Half = (EntryWidth - 24) / 2;
-    const float top = FirstEntryTop + TextHeight + 36;
+    const float top = FirstEntryTop + textHeight + 36;
     engine::Button* buttons[2] = {};
     const struct {
         const char* name;
         const char* sprite;
-        const char* tag;
+        const std::string& tag;
         float x;
-    } choices[] = {{"No", "UI/ButtonGrey", "quit_no", -(Half + 24) / 2}, {"Yes", "UI/ButtonRed", "quit_yes", (Half + 24) / 2}};
+    } choices[] = {{"No", "UI/ButtonGrey", noTag, -(Half + 24) / 2}, {"Yes", "UI/ButtonRed", yesTag, (Half + 24) / 2}};
     for (int i = 0; i < 2; ++i) {
-        engine::Image* face = AddImage(parts.Window, choices[i].name, choices[i].sprite);
+        engine::Image* face = AddImage(window, choices[i].name, choices[i].sprite);
         face->SetBorders({48, 48, 48, 52});
         Pin(face->Rect(), {0.5f, 1}, {choices[i].x, -top - ButtonHeight / 2}, {Half, ButtonHeight});
         engine::Text* label = AddPanelLabel(&face->Owner(), "Label", choices[i].tag, ButtonFontSize, White);
         Pin(label->Rect(), {0.5f, 0.5f}, {0, (ButtonHeight - ButtonBody) / 2}, {Half - 2 * ButtonTextMargin, ButtonBody});
         buttons[i] = MakeButton(face);
     }
-    popup->CloseButtons = {parts.Close, buttons[0]};
-    popup->Yes = buttons[1];
+    question.No = buttons[0];
+    question.Yes = buttons[1];
+    return question;
+}
+
+QuitGamePopup* BuildQuitGamePopup(engine::GameObject* canvas)
+{
+    // Stay on the left, Quit on the right.
+    const QuestionParts question = AddQuestion(canvas, "QuitGamePopup", "quit_title", "quit_text", "quit_no", "quit_yes", 150);
+    auto* popup = question.Panel.Root->AddComponent<QuitGamePopup>();
+    popup->PanelShow = question.Panel.Show;
+    popup->CloseButtons = {question.Panel.Close, question.No};
+    popup->Yes = question.Yes;
+    return popup;
+}
+
+WithdrawConsentPopup* BuildWithdrawConsentPopup(engine::GameObject* canvas)
+{
+    const QuestionParts question = AddQuestion(canvas, "WithdrawConsentPopup", "withdraw_consent_title",
+        "withdraw_consent_text", "button_cancel", "withdraw_consent_yes", 220);
+    auto* popup = question.Panel.Root->AddComponent<WithdrawConsentPopup>();
+    popup->PanelShow = question.Panel.Show;
+    popup->CloseButtons = {question.Panel.Close, question.No};
+    popup->Yes = question.Yes;
     return popup;
 }
 
@@ -291,8 +324,11 @@ engine::GameObject* BuildPanels()
 
     root->AddComponent<BackButtonManager>();
     NewGamePopup* newGame = BuildNewGamePopup(root);
-    BuildSettingsPanel(root, newGame);
+    WithdrawConsentPopup* withdraw = BuildWithdrawConsentPopup(root);
+    BuildSettingsPanel(root, newGame, withdraw);
     BuildQuitGamePopup(root);
+    // The withdrawal popup is opened from the settings panel and drawn in front of it while that fades.
+    withdraw->Owner().GetTransform().SetAsLastSibling();
     // The new-game popup is opened from the settings panel and drawn in front of it while that fades.
     newGame->Owner().GetTransform().SetAsLastSibling();
     BuildPopups(root);

@@ -3,6 +3,7 @@
 #include "data/GameData.h"
 #include "round/RoundController.h"
 #include "screens/NewGamePopup.h"
+#include "screens/WithdrawConsentPopup.h"
 #include "services/GameAnalytics.h"
 #include "services/Interstitials.h"
 #include "ui/BackButtonManager.h"
@@ -36,6 +37,7 @@ void SettingsPanel::Start()
     buttons.Bind(Replay, [this] { OnReplay(); });
     buttons.Bind(Sounds, [this] { OnSounds(); });
     buttons.Bind(LockScreen, [this] { OnLockScreen(); });
+    buttons.Bind(Consent, [this] { OnConsent(); });
     buttons.Bind(Close, [this] { OnClose(); });
 }
 
@@ -101,6 +103,13 @@ void SettingsPanel::OnLockScreen()
 {
     GameData::SetIsLockScreen(!GameData::IsLockScreen());
     UpdateLockScreenState();
+}
+
+void SettingsPanel::OnConsent()
+{
+    Hide();
+    if (WithdrawConsent)
+        WithdrawConsent->Show();
 }
 
 void SettingsPanel::UpdateSoundsState()

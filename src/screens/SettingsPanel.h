@@ -15,6 +15,7 @@ namespace klondike {
 
 class NewGamePopup;
 class PanelShowBase;
+class WithdrawConsentPopup;
 
 // The game's menu, opened from the HUD: a new game (through the new-game popup), a replay of the current
 // deal, and the sound and rotation-lock switches. An entry that opens another screen closes the menu
@@ -32,8 +33,10 @@ public:
     engine::Ref<engine::Button> LockScreen;
     engine::Ref<engine::GameObject> LockScreenOn;
     engine::Ref<engine::GameObject> LockScreenOff;
+    engine::Ref<engine::Button> Consent; // opens the consent-withdrawal popup
     engine::Ref<engine::Button> Close;
     engine::Ref<klondike::NewGamePopup> NewGamePopup;
+    engine::Ref<WithdrawConsentPopup> WithdrawConsent;
 
     bool IsOpen() const;
     void Show();
@@ -47,6 +50,7 @@ public:
     void OnInterstitialFinish();
     void OnSounds();
     void OnLockScreen();
+    void OnConsent();
 
     void UpdateSoundsState();
     void UpdateLockScreenState();

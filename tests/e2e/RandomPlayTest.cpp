@@ -80,7 +80,8 @@ protected:
 TEST_P(RandomPlayTest, KeepsTheRulesLogsNoErrorAndResumesTheRoundItLeft)
 {
     std::mt19937 random(GetParam());
-    auto game = Start({"--seed", std::to_string(GetParam())});
+    // Without the player's consent and so without ads, opened straight onto the table.
+    auto game = StartAsStored({"--seed", std::to_string(GetParam()), "--scene", "Game"});
     engine::Json dump = game->Dump();
     int mostMoves = 0;
     for (int action = 0; action < Actions; ++action) {
@@ -98,7 +99,7 @@ TEST_P(RandomPlayTest, KeepsTheRulesLogsNoErrorAndResumesTheRoundItLeft)
     ASSERT_EQ(game->Quit(), 0) << game->Log();
     EXPECT_EQ(game->Log().find("[error]"), std::string::npos) << game->Log();
 
-    auto next = Start({"--seed", std::to_string(GetParam() + 1000)});
+    auto next = StartAsStored({"--seed", std::to_string(GetParam() + 1000), "--scene", "Game"});
     const engine::Json resumed = next->Dump();
     EXPECT_EQ(resumed.at("Coins"), dump.at("Coins"));
     if (!won) { // a won round is not kept
