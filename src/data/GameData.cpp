@@ -96,6 +96,8 @@ void GameData::ApplyDataDefaults(Data& data)
 void GameData::SetConsent(bool value)
 {
     ModifyData([value](Data& d) { d.Consent = value; });
+    // A consent given or taken back must survive a crash in the same frame: the player was told it holds.
+    engine::SettingsStore::Main().Flush();
 }
 
 void GameData::SetIsSounds(bool value)

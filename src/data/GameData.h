@@ -61,6 +61,7 @@ public:
     static void ApplyDataDefaults(Data& data);
 
     static bool Consent() { return GetData().Consent; }
+    // Stored at once: the store file is flushed, not left to the end of the frame.
     static void SetConsent(bool value);
     static bool IsSounds() { return GetData().IsSounds; }
     static void SetIsSounds(bool value);

@@ -13,6 +13,7 @@
 #include "round/RoundController.h"
 #include "round/RoundSolver.h"
 #include "screens/StatsPanel.h"
+#include "screens/GDPR.h"
 #include "table/CardView.h"
 #include "table/CardViewManager.h"
 #include "table/OrientationManager.h"
@@ -238,6 +239,11 @@ engine::ScriptGameBridge::Target GameScriptBridge::PileTarget(const std::string&
 
 bool GameScriptBridge::IsIdle()
 {
+    // The consent screen passes on to the table within its first frame when consent is on record.
+    if (engine::SceneManager::HasPendingLoad())
+        return false;
+    if (const GDPR* consent = engine::SceneManager::FindObjectOfType<GDPR>())
+        return consent->HasStarted();
     const RoundController* round = RoundController::Instance();
     const CardViewManager* views = CardViewManager::Instance();
     if (!round || !views)
@@ -274,6 +280,7 @@ engine::Json GameScriptBridge::Dump()
     dump["Moves"] = open ? round->GetMovesCount() : 0;
     dump["Time"] = open ? round->GetGameTime() : 0.0f;
     dump["Coins"] = GameData::Coins();
+    dump["Consent"] = GameData::Consent();
     engine::Json panels = engine::Json::object();
     for (const PanelShowBase* panel : engine::SceneManager::FindObjectsOfType<PanelShowBase>(true))
         panels[panel->Owner().Name()] = panel->IsShown();

@@ -54,6 +54,8 @@ void RegisterGameScene()
         hud->SettingsPanel = panels->GetComponentInChildren<SettingsPanel>(true);
         hud->LostBanner = lostBanner;
         lostBanner->NewGamePopup = panels->GetComponentInChildren<NewGamePopup>(true);
+        BuildDebugMenu(hud->SettingsPanel.Get());
+        BuildTooltip();
         BuildAds(); // in front of everything; a copy from a later entry removes itself
     });
 }

@@ -6,6 +6,7 @@ namespace klondike {
 class DailyBonusPanel;
 class OrientationLayout;
 class ThemesPanel;
+class SettingsPanel;
 } // namespace klondike
 
 namespace klondike::scene {
@@ -30,6 +31,11 @@ klondike::ThemesPanel* BuildThemesPanel(engine::GameObject* canvas, klondike::Or
 // On the panels' canvas, in front of its panels: the question and information popups with their queue,
 // and the toast.
 void BuildPopups(engine::GameObject* canvas);
+// The tooltip, on a canvas in front of the panels.
+engine::GameObject* BuildTooltip();
+// The debug menu of development builds, on a canvas in front of the panels; it closes the settings panel
+// when it finishes the deal.
+engine::GameObject* BuildDebugMenu(SettingsPanel* settingsPanel);
 // The AdsManager with the house-ad panels it shows on the desktop, on a canvas in front of everything; a
 // root object that survives scene loads.
 engine::GameObject* BuildAds();

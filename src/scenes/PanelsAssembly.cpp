@@ -11,6 +11,7 @@
 #include "screens/SettingsPanel.h"
 #include "screens/StatsPanel.h"
 #include "themes/ThemesPanel.h"
+#include "screens/WithdrawConsentPopup.h"
 #include "table/OrientationLayout.h"
 #include "ui/BackButtonManager.h"
 #include "ui/ButtonSound.h"
@@ -208,10 +209,11 @@ NewGamePopup* BuildNewGamePopup(engine::GameObject* canvas)
     return popup;
 }
 
-// The row of the menu's screens: three pill buttons side by side, each with its icon on the body and its
+// The row of the menu's screens: four pill buttons side by side, each with its icon on the body and its
 // label under it.
+constexpr int ScreenButtons = 4;
 constexpr float ScreenButtonGap = 20;
-constexpr float ScreenButtonWidth = (EntryWidth - 2 * ScreenButtonGap) / 3;
+constexpr float ScreenButtonWidth = (EntryWidth - (ScreenButtons - 1) * ScreenButtonGap) / ScreenButtons;
 constexpr float ScreenCaptionHeight = 44;
 constexpr float ScreenRowHeight = ButtonHeight + 6 + ScreenCaptionHeight;
 
@@ -233,13 +235,17 @@ engine::Button* AddScreenButton(engine::GameObject* window, const std::string& n
 void AddScreenButtons(SettingsPanel* panel, engine::GameObject* window, float top)
 {
     constexpr float Step = ScreenButtonWidth + ScreenButtonGap;
-    panel->Themes = AddScreenButton(window, "Themes", "UI/ButtonOrange", "UI/Icons/Themes", "settings_themes", -Step, top);
-    panel->Stats = AddScreenButton(window, "Statistics", "UI/ButtonBlue", "UI/Icons/Statistics", "settings_stats", 0, top);
-    panel->Share = AddScreenButton(window, "Share", "UI/ButtonGreen", "UI/Icons/Share", "settings_share", Step, top);
+    panel->Themes =
+        AddScreenButton(window, "Themes", "UI/ButtonOrange", "UI/Icons/Themes", "settings_themes", -1.5f * Step, top);
+    panel->Stats =
+        AddScreenButton(window, "Statistics", "UI/ButtonBlue", "UI/Icons/Statistics", "settings_stats", -0.5f * Step, top);
+    panel->Share = AddScreenButton(window, "Share", "UI/ButtonGreen", "UI/Icons/Share", "settings_share", 0.5f * Step, top);
+    panel->Consent =
+        AddScreenButton(window, "Consent", "UI/ButtonGrey", "UI/Icons/Privacy", "settings_privacy", 1.5f * Step, top);
     panel->ShareImage = engine::Resources::Load<engine::Texture>("UI/ShareApp");
 }
 
-SettingsPanel* BuildSettingsPanel(engine::GameObject* canvas, NewGamePopup* newGame)
+SettingsPanel* BuildSettingsPanel(engine::GameObject* canvas, NewGamePopup* newGame, WithdrawConsentPopup* withdraw)
 {
     constexpr float ButtonGap = 24;
     constexpr float RowGap = 20;
@@ -278,6 +284,7 @@ SettingsPanel* BuildSettingsPanel(engine::GameObject* canvas, NewGamePopup* newG
     panel->TellLostOff = tellLost.Off;
     top += RowHeight + ScreenRowGap;
     AddScreenButtons(panel, parts.Window, top);
+    panel->WithdrawConsent = withdraw;
     return panel;
 }
 
@@ -321,43 +328,71 @@ StatsPanel* BuildStatsPanel(engine::GameObject* canvas)
     return panel;
 }
 
-QuitGamePopup* BuildQuitGamePopup(engine::GameObject* canvas)
-{
-    constexpr float TextHeight = 150;
-    constexpr float Height = FirstEntryTop + TextHeight + 36 + ButtonHeight + 48;
-    PanelParts parts = AddPanel(canvas, "QuitGamePopup", Height, "quit_title");
-    auto* popup = parts.Root->AddComponent<QuitGamePopup>();
-    popup->PanelShow = parts.Show;
+// The window of a question: its text in an inset under the title and two answers side by side, the
+// one that keeps things as they are on the left.
+struct QuestionParts {
+    PanelParts Panel;
+    engine::Button* No = nullptr;
+    engine::Button* Yes = nullptr;
+};
 
-    engine::Image* inset = AddImage(parts.Window, "Message", "UI/PanelInset");
+QuestionParts AddQuestion(engine::GameObject* canvas, const std::string& name, const std::string& titleTag,
+    const std::string& textTag, const std::string& noTag, const std::string& yesTag, float textHeight)
+{
+    const float height = FirstEntryTop + textHeight + 36 + ButtonHeight + 48;
+    QuestionParts question{AddPanel(canvas, name, height, titleTag)};
+    engine::GameObject* window = question.Panel.Window;
+
+    engine::Image* inset = AddImage(window, "Message", "UI/PanelInset");
     inset->SetBorders({28, 28, 28, 28});
     inset->SetRaycastTarget(false);
-    Pin(inset->Rect(), {0.5f, 1}, {0, -FirstEntryTop - TextHeight / 2}, {EntryWidth, TextHeight});
-    engine::Text* text = AddPanelLabel(&inset->Owner(), "Text", "quit_text", 34, Ink);
+    Pin(inset->Rect(), {0.5f, 1}, {0, -FirstEntryTop - textHeight / 2}, {EntryWidth, textHeight});
+    engine::Text* text = AddPanelLabel(&inset->Owner(), "Text", textTag, 34, Ink);
     text->SetWrap(true);
     text->Rect().Stretch();
     text->Rect().SetSizeDelta({-48, -24});
 
-    // Stay on the left, Quit on the right, each half the width.
     constexpr float Half = (EntryWidth - 24) / 2;
-    const float top = FirstEntryTop + TextHeight + 36;
+    const float top = FirstEntryTop + textHeight + 36;
     engine::Button* buttons[2] = {};
     const struct {
         const char* name;
         const char* sprite;
-        const char* tag;
+        const std::string& tag;
         float x;
-    } choices[] = {{"No", "UI/ButtonGrey", "quit_no", -(Half + 24) / 2}, {"Yes", "UI/ButtonRed", "quit_yes", (Half + 24) / 2}};
+    } choices[] = {{"No", "UI/ButtonGrey", noTag, -(Half + 24) / 2}, {"Yes", "UI/ButtonRed", yesTag, (Half + 24) / 2}};
     for (int i = 0; i < 2; ++i) {
-        engine::Image* face = AddImage(parts.Window, choices[i].name, choices[i].sprite);
+        engine::Image* face = AddImage(window, choices[i].name, choices[i].sprite);
         face->SetBorders({48, 48, 48, 52});
         Pin(face->Rect(), {0.5f, 1}, {choices[i].x, -top - ButtonHeight / 2}, {Half, ButtonHeight});
         engine::Text* label = AddPanelLabel(&face->Owner(), "Label", choices[i].tag, ButtonFontSize, White);
         Pin(label->Rect(), {0.5f, 0.5f}, {0, (ButtonHeight - ButtonBody) / 2}, {Half - 2 * ButtonTextMargin, ButtonBody});
         buttons[i] = MakeButton(face);
     }
-    popup->CloseButtons = {parts.Close, buttons[0]};
-    popup->Yes = buttons[1];
+    question.No = buttons[0];
+    question.Yes = buttons[1];
+    return question;
+}
+
+QuitGamePopup* BuildQuitGamePopup(engine::GameObject* canvas)
+{
+    // Stay on the left, Quit on the right.
+    const QuestionParts question = AddQuestion(canvas, "QuitGamePopup", "quit_title", "quit_text", "quit_no", "quit_yes", 150);
+    auto* popup = question.Panel.Root->AddComponent<QuitGamePopup>();
+    popup->PanelShow = question.Panel.Show;
+    popup->CloseButtons = {question.Panel.Close, question.No};
+    popup->Yes = question.Yes;
+    return popup;
+}
+
+WithdrawConsentPopup* BuildWithdrawConsentPopup(engine::GameObject* canvas)
+{
+    const QuestionParts question = AddQuestion(canvas, "WithdrawConsentPopup", "withdraw_consent_title",
+        "withdraw_consent_text", "button_cancel", "withdraw_consent_yes", 220);
+    auto* popup = question.Panel.Root->AddComponent<WithdrawConsentPopup>();
+    popup->PanelShow = question.Panel.Show;
+    popup->CloseButtons = {question.Panel.Close, question.No};
+    popup->Yes = question.Yes;
     return popup;
 }
 
@@ -378,11 +413,14 @@ engine::GameObject* BuildPanels()
 
     root->AddComponent<BackButtonManager>();
     NewGamePopup* newGame = BuildNewGamePopup(root);
-    SettingsPanel* settings = BuildSettingsPanel(root, newGame);
+    WithdrawConsentPopup* withdraw = BuildWithdrawConsentPopup(root);
+    SettingsPanel* settings = BuildSettingsPanel(root, newGame, withdraw);
     BuildQuitGamePopup(root);
     // Opened from the settings panel, drawn in front of it.
     settings->StatsPanel = BuildStatsPanel(root);
     settings->ThemesPanel = BuildThemesPanel(root, *layout);
+    // The withdrawal popup is opened from the settings panel and drawn in front of it while that fades.
+    withdraw->Owner().GetTransform().SetAsLastSibling();
     // After the quit popup, whose permanent back-key entry must lie under the bonus panel's.
     BuildDailyBonusPanel(root);
     // The new-game popup is opened from the settings panel and drawn in front of it while that fades.

@@ -5,6 +5,7 @@
 #include "round/RoundController.h"
 #include "screens/NewGamePopup.h"
 #include "screens/StatsPanel.h"
+#include "screens/WithdrawConsentPopup.h"
 #include "services/GameAnalytics.h"
 #include "services/Interstitials.h"
 #include "themes/ThemesPanel.h"
@@ -41,6 +42,7 @@ void SettingsPanel::Start()
     buttons.Bind(Sounds, [this] { OnSounds(); });
     buttons.Bind(LockScreen, [this] { OnLockScreen(); });
     buttons.Bind(TellLost, [this] { OnTellLost(); });
+    buttons.Bind(Consent, [this] { OnConsent(); });
     buttons.Bind(Close, [this] { OnClose(); });
     buttons.Bind(Themes, [this] { OnThemes(); });
     buttons.Bind(Stats, [this] { OnStats(); });
@@ -150,6 +152,15 @@ void SettingsPanel::OnShare()
     if (!TakesEntries())
         return;
     Sharing::Share(Localization::Get("share_text"), ShareImage.get());
+}
+
+void SettingsPanel::OnConsent()
+{
+    if (!TakesEntries())
+        return;
+    Hide();
+    if (WithdrawConsent)
+        WithdrawConsent->Show();
 }
 
 void SettingsPanel::UpdateSoundsState()

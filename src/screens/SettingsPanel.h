@@ -20,6 +20,7 @@ class NewGamePopup;
 class PanelShowBase;
 class StatsPanel;
 class ThemesPanel;
+class WithdrawConsentPopup;
 
 // The game's menu, opened from the HUD: a new game (through the new-game popup), a replay of the current
 // deal, the themes shop, the statistics, sharing the app, and the sound, rotation-lock and lost-round
@@ -50,6 +51,8 @@ public:
     std::shared_ptr<engine::Texture> ShareImage; // sent with the shared text
     engine::Ref<klondike::ThemesPanel> ThemesPanel;
     engine::Ref<klondike::StatsPanel> StatsPanel;
+    engine::Ref<engine::Button> Consent; // opens the consent-withdrawal popup
+    engine::Ref<WithdrawConsentPopup> WithdrawConsent;
 
     bool IsOpen() const;
     // Open and not on its way out: the entries act only then.
@@ -70,6 +73,7 @@ public:
     void OnThemes();
     void OnStats();
     void OnShare();
+    void OnConsent();
 
     void UpdateSoundsState();
     void UpdateLockScreenState();

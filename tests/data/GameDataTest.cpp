@@ -4,9 +4,13 @@
 #include "support/DataSandbox.h"
 #include "support/LogCapture.h"
 
+#include "engine/base/Json.h"
+#include "engine/base/SettingsStore.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <string>
@@ -289,4 +293,22 @@ TEST_F(GameDataTest, WithoutCatalogueTheStoredSelectionIsKept)
     EXPECT_EQ(GameData::BackgroundName(), "Dusk");
     EXPECT_EQ(GameData::CardFaceName(), "");
     EXPECT_EQ(GameData::Themes(), Strings{"Dusk"}) << "no empty names are added";
+}
+
+TEST_F(GameDataTest, AConsentChangeIsOnDiskAtOnceNotAtTheEndOfTheFrame)
+{
+    const auto consentOnDisk = [this] {
+        std::ifstream in(sandbox.DataFolder() / engine::SettingsStore::FileName);
+        if (!in)
+            return std::string("<no file>");
+        const engine::Json prefs = engine::Json::parse(in);
+        return engine::Json::parse(prefs.at(GameData::PrefsTag).get<std::string>()).at("Consent").dump();
+    };
+    GameData::GetData();
+    sandbox.Store().Flush(); // the new record is on disk; what follows is written by the consent alone
+    for (const bool given : {true, false, true}) {
+        SCOPED_TRACE(given);
+        GameData::SetConsent(given);
+        EXPECT_EQ(consentOnDisk(), given ? "true" : "false");
+    }
 }

@@ -86,7 +86,8 @@ protected:
 TEST_P(RandomPlayTest, KeepsTheRulesLogsNoErrorAndResumesTheRoundItLeft)
 {
     std::mt19937 random(GetParam());
-    auto game = Start({"--seed", std::to_string(GetParam())});
+    // Without the player's consent and so without ads, opened straight onto the table.
+    auto game = StartAsStored({"--seed", std::to_string(GetParam()), "--scene", "Game"});
     engine::Json dump = game->Dump();
     // Moves made over the session: new deals, replays and the way back start the count of a round anew,
     // so its highest value alone says little of how much was played.
@@ -109,7 +110,7 @@ TEST_P(RandomPlayTest, KeepsTheRulesLogsNoErrorAndResumesTheRoundItLeft)
     ASSERT_EQ(game->Quit(), 0) << game->Log();
     EXPECT_EQ(game->Log().find("[error]"), std::string::npos) << game->Log();
 
-    auto next = Start({"--seed", std::to_string(GetParam() + 1000)});
+    auto next = StartAsStored({"--seed", std::to_string(GetParam() + 1000), "--scene", "Game"});
     const engine::Json resumed = next->Dump();
     EXPECT_EQ(resumed.at("Coins"), dump.at("Coins"));
     if (!won) { // a won round is not kept
