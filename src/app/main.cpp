@@ -3,11 +3,14 @@
 // device's); the game adds its scenes, scripted play's view of the table, and a check of its configuration that refuses to start on
 // files the game cannot run with.
 #include "data/ConfigCheck.h"
+#include "data/GameData.h"
 #include "round/GameScriptBridge.h"
 #include "round/RoundSolver.h"
 #include "round/RoundSources.h"
 #include "round/SceneLoader.h"
 #include "scenes/GameScene.h"
+#include "scenes/GdprScene.h"
+#include "themes/AssetCacheNew.h"
 
 #include "engine/app/Application.h"
 #include "engine/audio/AudioClip.h"
@@ -49,7 +52,13 @@ void SetUpGame(engine::Application& application)
 
     // Winnable deals proven by the solver, and hints along its solutions.
     klondike::RoundSources::Set(klondike::RoundSolver::Sources());
+    klondike::scene::RegisterGdprScene();
     klondike::scene::RegisterGameScene();
+
+    // The card art is packed before the first frame, whichever scene opens: while it is packed the game
+    // holds its pictures and the atlas at once, the most it ever holds, and this way not on top of the
+    // buffers of a frame drawn already (the consent screen's). The game scene finds it in place.
+    klondike::AssetCacheNew::Load(klondike::GameData::CardBackName(), klondike::GameData::CardFaceName());
 }
 
 } // namespace
@@ -58,8 +67,8 @@ int main(int argc, char** argv)
 {
     engine::Application::Config config;
     config.title = "Klondike";
-    // Until the consent screen joins the game, it opens straight onto the table.
-    config.defaultScene = klondike::SceneLoader::GameScene;
+    // The consent screen, which passes on to the table by itself when consent is on record.
+    config.defaultScene = klondike::SceneLoader::GdprScene;
     config.prefOrganization = "Klondike";
     config.prefApplication = "Klondike";
     config.setup = &SetUpGame;
