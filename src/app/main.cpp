@@ -3,6 +3,7 @@
 // device's); the game adds its scenes, scripted play's view of the table, and a check of its configuration that refuses to start on
 // files the game cannot run with.
 #include "data/ConfigCheck.h"
+#include "data/GameConfig.h"
 #include "round/GameScriptBridge.h"
 #include "round/RoundSolver.h"
 #include "round/RoundSources.h"
@@ -18,6 +19,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -36,6 +38,19 @@ void CheckConfiguration(const std::filesystem::path& resources)
         throw std::runtime_error("The game cannot start with the configuration in " + resources.string());
 }
 
+// Every background of the catalogue must have a registered template; one without stops the start.
+void CheckBackgroundTemplates()
+{
+    const klondike::GameConfig* config = klondike::GameConfig::Config();
+    if (!config)
+        return;
+    const std::vector<std::string> missing = klondike::ConfigCheck::CheckBackgroundTemplates(*config);
+    for (const std::string& problem : missing)
+        engine::Log::Error(problem);
+    if (!missing.empty())
+        throw std::runtime_error("The game cannot start: a background has no template");
+}
+
 void SetUpGame(engine::Application& application)
 {
     const std::filesystem::path resources = engine::Resources::Root();
@@ -50,6 +65,7 @@ void SetUpGame(engine::Application& application)
     // Winnable deals proven by the solver, and hints along its solutions.
     klondike::RoundSources::Set(klondike::RoundSolver::Sources());
     klondike::scene::RegisterGameScene();
+    CheckBackgroundTemplates();
 }
 
 } // namespace

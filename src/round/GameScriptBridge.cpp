@@ -13,6 +13,7 @@
 #include "table/ResetHandButton.h"
 #include "table/TableView.h"
 #include "table/WorldRect.h"
+#include "themes/TableBackground.h"
 #include "ui/ButtonShake.h"
 #include "ui/PanelShowBase.h"
 
@@ -214,6 +215,8 @@ engine::Json GameScriptBridge::Dump()
     dump["Now"] = engine::Clock::LocalNow().ToIso8601(); // the date-time clock, local time
     const OrientationManager* orientation = OrientationManager::Instance();
     dump["Portrait"] = orientation ? orientation->IsPortrait() : engine::Screen::Width() < engine::Screen::Height();
+    if (const TableBackground* background = engine::SceneManager::FindObjectOfType<TableBackground>())
+        dump["Background"] = background->CurrentName(); // the Name of the background drawn
     if (const RoundSolver* solver = RoundSolver::Instance()) {
         dump["Solver"] = SolverStatusName(solver->SolverStatus());
         const std::optional<SolverMove> next = open ? solver->SolverHint(round->State) : std::nullopt;
