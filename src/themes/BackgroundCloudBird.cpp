@@ -23,9 +23,9 @@ float ViewWidth()
     return BackgroundViewRect().width;
 }
 
-float ViewTop()
+float ViewHeight()
 {
-    return BackgroundViewRect().height / 2;
+    return BackgroundViewRect().height;
 }
 
 } // namespace
@@ -128,18 +128,18 @@ void BackgroundCloudBird::Move(engine::GameObject& object, float v) const
 
 engine::Vec2 BackgroundCloudBird::GetCloudStartPos() const
 {
-    return {ViewWidth() / 2 + offsetFromEdge, engine::Random::Range(CloudStartYMin, CloudStartYMax)};
+    return {ViewWidth() / 2 + offsetFromEdge, -engine::Random::Range(CloudStartYMin, CloudStartYMax) * ViewHeight()};
 }
 
 engine::Vec2 BackgroundCloudBird::GetBirdStartPos() const
 {
-    return {ViewWidth() / 2 + BirdEdgeOffset, engine::Random::Range(BirdStartYMin, BirdStartYMax)};
+    return {ViewWidth() / 2 + BirdEdgeOffset, -engine::Random::Range(BirdStartYMin, BirdStartYMax) * ViewHeight()};
 }
 
 void BackgroundCloudBird::Place(engine::GameObject& object, engine::Vec2 position)
 {
     engine::Transform& transform = object.GetTransform();
-    transform.SetLocalPosition({position.x, ViewTop() + position.y, transform.LocalPosition().z});
+    transform.SetLocalPosition({position.x, ViewHeight() / 2 + position.y, transform.LocalPosition().z});
 }
 
 void BackgroundCloudBird::SetBirdFlying(bool flying)

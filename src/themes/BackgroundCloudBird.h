@@ -12,7 +12,8 @@ namespace klondike {
 
 // Clouds and a bird drifting across the screen from right to left. Positions are in world units on the
 // background's object, which sits at the centre of the camera's view: x from the centre, y from the top
-// edge of the view (so negative), W the view's width, read on every use.
+// edge of the view (so negative), W the view's width, read on every use. The heights are chosen as shares
+// of the view's height, so a tall phone and a wide window both show their sky filled the same way.
 //
 // The bird alternates a pause of BirdDelayMin to BirdDelayMax seconds, hidden, with a flight across of
 // BirdMoveTime, bobbing up and down all the while. A cloud is launched every CloudIntervalMin to
@@ -30,8 +31,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> Clouds;
     engine::Ref<engine::GameObject> Bird;
     engine::Ref<engine::GameObject> BirdInner; // child of Bird that bobs
-    float BirdStartYMin = -9;   // units from the top edge
-    float BirdStartYMax = -3;
+    float BirdStartYMin = 0.3f; // share of the view's height below its top edge
+    float BirdStartYMax = 0.6f;
     float BirdDelayMin = 6;     // seconds
     float BirdDelayMax = 14;
     float BirdMoveTime = 9;     // seconds
@@ -40,8 +41,8 @@ public:
     float BirdEdgeOffset = 1.5f;     // units beyond the right edge where the bird starts
     float CloudIntervalMin = 8; // seconds
     float CloudIntervalMax = 14;
-    float CloudStartYMin = -7;  // units from the top edge
-    float CloudStartYMax = -1.2f;
+    float CloudStartYMin = 0.04f; // share of the view's height below its top edge
+    float CloudStartYMax = 0.3f;
     float CloudMoveTime = 45;   // seconds
 
     bool IsBirdFlying() const { return birdFlying; }

@@ -10,11 +10,11 @@ namespace klondike {
 
 // Falling leaves along the top of the screen: the particle effect's emitter spans the screen's width, with
 // a radius and length for each orientation, and sits just above the top edge. It follows the orientation
-// manager's OnOrientationChange while enabled. The leaves drift down slowly, so it asks the window loop
-// for 30 frames a second (FramePace).
+// manager's OnOrientationChange while enabled. The leaves fall about 1.3 units (some 90 pixels of a phone)
+// a second, so it asks the window loop for 24 frames a second (FramePace): under 4 pixels a frame.
 class BackgroundTree : public engine::Component {
 public:
-    static constexpr int LeavesFrameRate = 30;
+    static constexpr int LeavesFrameRate = 24;
 
     engine::Ref<engine::ParticleSystem> Effect;
     float PortraitRadius = 0.5f; // units across the emitter's line

@@ -5,6 +5,7 @@
 #include "data/GameData.h"
 #include "themes/BackgroundCloudBird.h"
 #include "themes/BackgroundGyro.h"
+#include "themes/BackgroundTree.h"
 #include "themes/BackgroundView.h"
 #include "themes/TableBackground.h"
 #include "themes/ThemeController.h"
@@ -287,7 +288,7 @@ TEST_F(TableBackgroundTest, EachBackgroundAsksForTheFrameRateItsMotionNeeds)
         {"Felt", 0, "nothing moves"},
         {"Sky", klondike::BackgroundCloudBird::CloudsFrameRate, "clouds only, the bird waiting"},
         {"Valley", 0, "no gyroscope: the picture stays centred"},
-        {"Autumn", 30, "falling leaves"},
+        {"Autumn", klondike::BackgroundTree::LeavesFrameRate, "falling leaves"},
         {"Seaside", 12, "six frames a second, each shown on time"},
     };
     StartWith("Felt");
