@@ -49,6 +49,25 @@ TEST_F(BackgroundPlayTest, TheStoredBackgroundIsDrawnFromTheStartAndAfterARestar
     EXPECT_EQ(game->Quit(), 0);
 }
 
+TEST_F(BackgroundPlayTest, EachBackgroundIsDrawnFromTheStoredChoiceUprightAndSideways)
+{
+    for (const char* name : {"Felt", "Sky", "Valley", "Autumn", "Seaside"}) {
+        SCOPED_TRACE(name);
+        StoreSelection(name);
+        auto game = Start();
+        game->Send("seconds 12"); // the clouds, the bird and the leaves under way
+        EXPECT_EQ(game->Dump().at("Background"), name);
+        Screenshot(*game, std::string("background-") + name + "-portrait.png");
+        game->Send("rotate");
+        game->Send("seconds 1");
+        const engine::Json dump = game->Dump();
+        EXPECT_FALSE(dump.at("Portrait").get<bool>());
+        EXPECT_EQ(dump.at("Background"), name) << "a turn keeps the background";
+        Screenshot(*game, std::string("background-") + name + "-landscape.png");
+        EXPECT_EQ(game->Quit(), 0);
+    }
+}
+
 TEST_F(BackgroundPlayTest, ANameNoLongerInTheCatalogueFallsBackToTheFelt)
 {
     StoreSelection("Moon");
