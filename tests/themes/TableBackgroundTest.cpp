@@ -237,7 +237,13 @@ TEST_F(TableBackgroundTest, AStillDeviceBringsThePivotBackToTheCentreWithoutFaul
     ASSERT_LT(PivotX(), 0.4f);
     engine::Gyroscope::Simulate(engine::Vec3{0, 0, 0});
     const float away = PivotX();
-    RunSeconds(gyro->PivotRestoreTimeout, 1.0f / 60);
+    RunSeconds(gyro->PivotRestoreTimeout - 0.2f, 1.0f / 60);
+    engine::Gyroscope::Simulate(engine::Vec3{klondike::BackgroundGyro::StillRate, 0, 0}); // a jolt that pans nothing
+    RunFrames(1);
+    engine::Gyroscope::Simulate(engine::Vec3{0, 0, 0});
+    RunSeconds(gyro->PivotRestoreTimeout - 0.1f, 1.0f / 60);
+    EXPECT_FLOAT_EQ(PivotX(), away) << "the jolt restarted the wait";
+    RunSeconds(0.1f, 1.0f / 60);
     EXPECT_FLOAT_EQ(PivotX(), away) << "the return waits for the timeout";
     RunSeconds(1, 1.0f / 60);
     EXPECT_NEAR(PivotX(), away + gyro->PivotRestoreSpeed, 0.02f) << "then runs at its speed";
