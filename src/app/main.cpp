@@ -4,6 +4,7 @@
 // files the game cannot run with.
 #include "data/ConfigCheck.h"
 #include "data/GameData.h"
+#include "data/GameConfig.h"
 #include "round/GameScriptBridge.h"
 #include "round/RoundSolver.h"
 #include "round/RoundSources.h"
@@ -21,6 +22,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -39,6 +41,19 @@ void CheckConfiguration(const std::filesystem::path& resources)
         throw std::runtime_error("The game cannot start with the configuration in " + resources.string());
 }
 
+// Every background of the catalogue must have a registered template; one without stops the start.
+void CheckBackgroundTemplates()
+{
+    const klondike::GameConfig* config = klondike::GameConfig::Config();
+    if (!config)
+        return;
+    const std::vector<std::string> missing = klondike::ConfigCheck::CheckBackgroundTemplates(*config);
+    for (const std::string& problem : missing)
+        engine::Log::Error(problem);
+    if (!missing.empty())
+        throw std::runtime_error("The game cannot start: a background has no template");
+}
+
 void SetUpGame(engine::Application& application)
 {
     const std::filesystem::path resources = engine::Resources::Root();
@@ -54,6 +69,7 @@ void SetUpGame(engine::Application& application)
     klondike::RoundSources::Set(klondike::RoundSolver::Sources());
     klondike::scene::RegisterGdprScene();
     klondike::scene::RegisterGameScene();
+    CheckBackgroundTemplates();
 
     // The card art is packed before the first frame, whichever scene opens: while it is packed the game
     // holds its pictures and the atlas at once, the most it ever holds, and this way not on top of the

@@ -22,6 +22,7 @@
 #include "table/WorldRect.h"
 #include "themes/ThemePanelItem.h"
 #include "themes/ThemesPanel.h"
+#include "themes/TableBackground.h"
 #include "ui/ButtonShake.h"
 #include "ui/PanelShowBase.h"
 #include "ui/Toast.h"
@@ -297,6 +298,8 @@ engine::Json GameScriptBridge::Dump()
         {"Streak", DailyBonus::Holder().D().CollectingDayIndexInRow}};
     const OrientationManager* orientation = OrientationManager::Instance();
     dump["Portrait"] = orientation ? orientation->IsPortrait() : engine::Screen::Width() < engine::Screen::Height();
+    if (const TableBackground* background = engine::SceneManager::FindObjectOfType<TableBackground>())
+        dump["Background"] = background->CurrentName(); // the Name of the background drawn
     if (const RoundSolver* solver = RoundSolver::Instance()) {
         dump["Solver"] = SolverStatusName(solver->SolverStatus());
         const std::optional<SolverMove> next = open ? solver->SolverHint(round->State) : std::nullopt;

@@ -32,6 +32,7 @@ engine::GameObject* BuildCamera()
 
 void RegisterGameScene()
 {
+    RegisterBackgrounds();
     engine::SceneManager::Register(SceneLoader::GameScene, [] {
         // Root objects that serve the whole run; a copy from a later entry removes itself.
         engine::GameObject::Create("MainThread")->AddComponent<MainThread>();
@@ -41,6 +42,7 @@ void RegisterGameScene()
         engine::GameObject::Create("OrientationManager")->AddComponent<OrientationManager>();
         engine::GameObject::Create("ThemeController")->AddComponent<ThemeController>();
         BuildTable();
+        BuildTableBackground();
         BuildCardViews();
         engine::GameObject::Create("DragManager")->AddComponent<DragManager>();
         engine::GameObject::Create("RoundSolver")->AddComponent<RoundSolver>();

@@ -18,6 +18,10 @@ void RegisterGameScene();
 // before the round controller, so the pile anchors are in place before the first card is sent to them).
 engine::GameObject* BuildCamera();
 engine::GameObject* BuildTable();
+// The picture behind the table (TableBackground), after the table, whose layout places the camera.
+engine::GameObject* BuildTableBackground();
+// Registers the builders of the five backgrounds in BackgroundTemplates.
+void RegisterBackgrounds();
 engine::GameObject* BuildCardViews();
 engine::GameObject* BuildHud();
 engine::GameObject* BuildTableEffects();
