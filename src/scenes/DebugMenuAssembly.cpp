@@ -43,16 +43,7 @@ engine::Button* AddPill(engine::GameObject* row, const std::string& name, const 
 
 engine::GameObject* BuildDebugMenu(SettingsPanel* settingsPanel)
 {
-    engine::GameObject* root = engine::GameObject::Create("DebugMenu");
-    root->AddComponent<engine::RectTransform>();
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->SetSortOrder(DebugMenuSortOrder);
-    canvas->SetReferenceResolution(PortraitReference);
-    canvas->SetMatchWidthOrHeight(0);
-    auto* layout = root->AddComponent<OrientationLayout>();
-    layout->Canvas = canvas;
-    layout->PortraitReference = PortraitReference;
-    layout->LandscapeReference = LandscapeReference;
+    engine::GameObject* root = AddOrientedCanvas("DebugMenu", DebugMenuSortOrder);
 
     engine::RectTransform* content = AddRect(root, "Content");
     Pin(*content, {0.5f, 0}, {0, BottomMargin + PillSize.y / 2}, {3 * PillSize.x + 2 * PillGap, PillSize.y});

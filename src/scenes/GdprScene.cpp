@@ -74,15 +74,7 @@ engine::Button* AddAcceptButton(engine::GameObject* window, float top)
 
 void BuildConsentScreen()
 {
-    engine::GameObject* root = engine::GameObject::Create("Gdpr");
-    root->AddComponent<engine::RectTransform>();
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->SetReferenceResolution(PortraitReference);
-    canvas->SetMatchWidthOrHeight(0);
-    auto* layout = root->AddComponent<OrientationLayout>();
-    layout->Canvas = canvas;
-    layout->PortraitReference = PortraitReference;
-    layout->LandscapeReference = LandscapeReference;
+    engine::GameObject* root = AddOrientedCanvas("Gdpr");
 
     engine::Image* backdrop = AddImage(root, "Backdrop", "UI/ScreenBackdrop");
     backdrop->SetBorders({0, 0, 0, 0});

@@ -67,15 +67,8 @@ engine::Button* AddBannerButton(engine::GameObject* parent, const std::string& n
 
 engine::GameObject* BuildLostBanner()
 {
-    engine::GameObject* root = engine::GameObject::Create("LostBannerCanvas");
-    root->AddComponent<engine::RectTransform>();
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->SetReferenceResolution(PortraitReference);
-    canvas->SetMatchWidthOrHeight(0);
-    auto* layout = root->AddComponent<OrientationLayout>();
-    layout->Canvas = canvas;
-    layout->PortraitReference = PortraitReference;
-    layout->LandscapeReference = LandscapeReference;
+    engine::GameObject* root = AddOrientedCanvas("LostBannerCanvas");
+    auto* layout = root->GetComponent<OrientationLayout>();
 
     engine::Image* banner = AddImage(root, "LostBanner", "UI/HudBar");
     banner->SetBorders({40, 40, 40, 40});

@@ -400,16 +400,8 @@ WithdrawConsentPopup* BuildWithdrawConsentPopup(engine::GameObject* canvas)
 
 engine::GameObject* BuildPanels()
 {
-    engine::GameObject* root = engine::GameObject::Create("Panels");
-    root->AddComponent<engine::RectTransform>();
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->SetSortOrder(PanelsSortOrder);
-    canvas->SetReferenceResolution(PortraitReference);
-    canvas->SetMatchWidthOrHeight(0);
-    auto* layout = root->AddComponent<OrientationLayout>();
-    layout->Canvas = canvas;
-    layout->PortraitReference = PortraitReference;
-    layout->LandscapeReference = LandscapeReference;
+    engine::GameObject* root = AddOrientedCanvas("Panels", PanelsSortOrder);
+    auto* layout = root->GetComponent<OrientationLayout>();
 
     root->AddComponent<BackButtonManager>();
     NewGamePopup* newGame = BuildNewGamePopup(root);

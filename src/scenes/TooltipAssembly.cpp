@@ -26,16 +26,7 @@ constexpr engine::Color TextColor{0.93f, 0.95f, 1, 1};
 
 engine::GameObject* BuildTooltip()
 {
-    engine::GameObject* root = engine::GameObject::Create("Tooltip");
-    root->AddComponent<engine::RectTransform>();
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->SetSortOrder(TooltipSortOrder);
-    canvas->SetReferenceResolution(PortraitReference);
-    canvas->SetMatchWidthOrHeight(0);
-    auto* layout = root->AddComponent<OrientationLayout>();
-    layout->Canvas = canvas;
-    layout->PortraitReference = PortraitReference;
-    layout->LandscapeReference = LandscapeReference;
+    engine::GameObject* root = AddOrientedCanvas("Tooltip", TooltipSortOrder);
 
     engine::RectTransform* content = AddRect(root, "Content");
     content->Stretch();

@@ -1,15 +1,32 @@
 #include "scenes/UiBuilders.h"
 
+#include "scenes/GameSceneSettings.h"
 #include "ui/LocalizeText.h"
 #include "ui/TextFit.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace klondike::scene {
+
+engine::GameObject* AddOrientedCanvas(const std::string& name, int sortOrder)
+{
+    engine::GameObject* root = engine::GameObject::Create(name);
+    root->AddComponent<engine::RectTransform>();
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->SetSortOrder(sortOrder);
+    canvas->SetReferenceResolution(PortraitReference);
+    canvas->SetMatchWidthOrHeight(0);
+    auto* layout = root->AddComponent<OrientationLayout>();
+    layout->Canvas = canvas;
+    layout->PortraitReference = PortraitReference;
+    layout->LandscapeReference = LandscapeReference;
+    return root;
+}
 
 engine::RectTransform* AddRect(engine::GameObject* parent, const std::string& name)
 {

@@ -23,6 +23,9 @@ class Text;
 
 namespace klondike::scene {
 
+// A new root object with a screen-space canvas of that sort order, scaled with the width from the portrait
+// reference and laid out for each orientation by its OrientationLayout (the game's two references).
+engine::GameObject* AddOrientedCanvas(const std::string& name, int sortOrder = 0);
 // A new child object of `parent` with a rectangle.
 engine::RectTransform* AddRect(engine::GameObject* parent, const std::string& name);
 
