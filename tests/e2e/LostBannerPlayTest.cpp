@@ -247,7 +247,9 @@ TEST_F(LostBannerPlayTest, ADealThatCannotBeWonSaysSoAndOffersANewDeal)
     const long peak = PeakResidentKiB(game);
     std::cout << "peak resident memory of the game: " << peak / 1024.0 << " MiB\n";
     EXPECT_GT(peak, 0);
-    EXPECT_LT(peak, MostResidentKiB);
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    EXPECT_LT(peak, MostResidentKiB); // a sanitized game keeps shadow memory and freed blocks besides
+#endif
 
     game.Send("press NewDeal");
     game.Send("frames 30");
