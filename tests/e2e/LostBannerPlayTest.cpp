@@ -131,6 +131,28 @@ protected:
         e2e::WritePrefs(Data(), prefs);
     }
 
+    // Stores a winnable deal that random play loses, for the game to resume: the deal a start deals is
+    // whichever the deal preparer has ready, which a loaded machine can change, and some deals are hard to
+    // lose by chance.
+    void StoreLosableDeal() const
+    {
+        for (uint64_t seed = 1; seed <= 400; ++seed) {
+            engine::Random::Seed(seed);
+            GameState deal = klondike::GameRules::NewGameRandom();
+            if (OutcomeOf(deal, CheckLimit) != SolverOutcome::Solvable)
+                continue;
+            deal.WinningDeal = true;
+            bool losable = false;
+            for (unsigned play = 1; play <= 20 && !losable; ++play)
+                losable = LosingPlay(deal, play).has_value();
+            if (losable) {
+                e2e::StoreRound(Data(), deal);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no winnable deal of the first seeds is lost by random play";
+    }
+
     // The round of the game's first deal played into a lost position, step by step through the script.
     // Returns the steps played; fails when the test finds none.
     std::vector<Step> PlayIntoLoss(GameProcess& game)
@@ -167,6 +189,7 @@ protected:
 TEST_F(LostBannerPlayTest, LosingMovesBringTheBannerAndTheWayBackRestoresAWinnablePosition)
 {
     GiveConsent();
+    StoreLosableDeal();
     const auto started = Start();
     GameProcess& game = *started;
     const std::vector<Step> play = PlayIntoLoss(game);
@@ -204,6 +227,7 @@ TEST_F(LostBannerPlayTest, LosingMovesBringTheBannerAndTheWayBackRestoresAWinnab
 TEST_F(LostBannerPlayTest, WithTheSwitchOffNothingShowsUntilHintIsPressed)
 {
     SetRecordField("IsLostBanner", false);
+    StoreLosableDeal();
     const auto started = Start();
     GameProcess& game = *started;
     ASSERT_FALSE(PlayIntoLoss(game).empty());
