@@ -27,7 +27,7 @@ constexpr engine::Color White{1, 1, 1, 1};
 constexpr float MinFontShare = 0.7f;
 
 constexpr float WindowWidth = 800;
-constexpr float HeaderHeight = 112;
+constexpr float HeaderHeight = PanelHeaderHeight;
 constexpr float DayTop = 16 + HeaderHeight + 20;
 constexpr float DayHeight = 64;
 constexpr float ChestSize = 300;
@@ -88,33 +88,16 @@ engine::ParticleSystem* AddFirework(engine::GameObject* window)
 
 DailyBonusPanel* BuildDailyBonusPanel(engine::GameObject* canvas)
 {
-    engine::RectTransform* root = AddRect(canvas, "DailyBonusPanel");
-    root->Stretch();
-    engine::RectTransform* content = AddRect(&root->Owner(), "Content");
-    content->Stretch();
+    const PanelFrame frame = AddPanelFrame(canvas, "DailyBonusPanel", {WindowWidth, WindowHeight});
+    engine::GameObject* window = frame.Window;
+    AddPanelLabel(frame.Header, "Title", "daily_bonus_title", 48, White)->Rect().Stretch();
 
-    engine::Image* curtains = AddImage(&content->Owner(), "Curtains", "UI/Backdrop");
-    curtains->SetBorders({0, 0, 0, 0});
-    curtains->Rect().Stretch();
-    auto* group = curtains->Owner().AddComponent<engine::CanvasGroup>();
-
-    engine::Image* windowImage = AddImage(&content->Owner(), "Window", "UI/PanelWindow");
-    windowImage->SetBorders({56, 56, 56, 56});
-    Pin(windowImage->Rect(), {0.5f, 0.5f}, {0, 0}, {WindowWidth, WindowHeight});
-    engine::GameObject* window = &windowImage->Owner();
-
-    engine::Image* header = AddImage(window, "Header", "UI/PanelHeader");
-    header->SetBorders({48, 40, 48, 44});
-    header->SetRaycastTarget(false);
-    Pin(header->Rect(), {0.5f, 1}, {0, -16 - HeaderHeight / 2}, {WindowWidth - 32, HeaderHeight});
-    AddPanelLabel(&header->Owner(), "Title", "daily_bonus_title", 48, White)->Rect().Stretch();
-
-    auto* show = root->Owner().AddComponent<PanelShowScale>();
-    show->Content = &content->Owner();
-    show->Curtains = group;
+    auto* show = frame.Root->AddComponent<PanelShowScale>();
+    show->Content = frame.Content;
+    show->Curtains = frame.Curtains;
     show->Panel = window;
 
-    auto* panel = root->Owner().AddComponent<DailyBonusPanel>();
+    auto* panel = frame.Root->AddComponent<DailyBonusPanel>();
     panel->PanelShow = show;
     panel->DayNum = AddLabel(window, "DayNum", 48, Ink);
     Pin(panel->DayNum->Rect(), {0.5f, 1}, {0, -DayTop - DayHeight / 2}, {WindowWidth - 96, DayHeight});
@@ -153,7 +136,7 @@ DailyBonusPanel* BuildDailyBonusPanel(engine::GameObject* canvas)
     panel->CollectButton = button->Owner().AddComponent<engine::Button>();
     button->Owner().AddComponent<ButtonSound>();
 
-    content->Owner().SetActive(false);
+    frame.Content->SetActive(false);
     return panel;
 }
 

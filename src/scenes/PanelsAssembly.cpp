@@ -43,7 +43,7 @@ constexpr engine::Color InfoWhite{1, 1, 1, 0.85f};
 
 constexpr float MinFontShare = 0.7f; // the smallest a label's font may shrink to, of its size
 constexpr float WindowWidth = 800;
-constexpr float HeaderHeight = 112;
+constexpr float HeaderHeight = PanelHeaderHeight;
 constexpr float TitleFontSize = 48;
 constexpr float EntryWidth = 680;   // the buttons and rows inside a window
 constexpr float ButtonHeight = 112; // of the pill art: its body is the upper 96 pixels
@@ -83,28 +83,10 @@ struct PanelParts {
 PanelParts AddPanel(engine::GameObject* canvas, const std::string& name, float height, const std::string& titleTag)
 {
     PanelParts parts;
-    engine::RectTransform* root = AddRect(canvas, name);
-    root->Stretch();
-    parts.Root = &root->Owner();
-
-    engine::RectTransform* content = AddRect(parts.Root, "Content");
-    content->Stretch();
-
-    engine::Image* curtains = AddImage(&content->Owner(), "Curtains", "UI/Backdrop");
-    curtains->SetBorders({0, 0, 0, 0});
-    curtains->Rect().Stretch();
-    auto* group = curtains->Owner().AddComponent<engine::CanvasGroup>();
-
-    engine::Image* window = AddImage(&content->Owner(), "Window", "UI/PanelWindow");
-    window->SetBorders({56, 56, 56, 56});
-    Pin(window->Rect(), {0.5f, 0.5f}, {0, 0}, {WindowWidth, height});
-    parts.Window = &window->Owner();
-
-    engine::Image* header = AddImage(parts.Window, "Header", "UI/PanelHeader");
-    header->SetBorders({48, 40, 48, 44});
-    header->SetRaycastTarget(false);
-    Pin(header->Rect(), {0.5f, 1}, {0, -16 - HeaderHeight / 2}, {WindowWidth - 32, HeaderHeight});
-    engine::Text* title = AddPanelLabel(&header->Owner(), "Title", titleTag, TitleFontSize, White);
+    const PanelFrame frame = AddPanelFrame(canvas, name, {WindowWidth, height});
+    parts.Root = frame.Root;
+    parts.Window = frame.Window;
+    engine::Text* title = AddPanelLabel(frame.Header, "Title", titleTag, TitleFontSize, White);
     title->Rect().Stretch();
     title->Rect().SetSizeDelta({-2 * CloseSize, -8}); // clear of the close button
 
@@ -114,12 +96,12 @@ PanelParts AddPanel(engine::GameObject* canvas, const std::string& name, float h
     parts.Close = MakeButton(close);
 
     parts.Show = parts.Root->AddComponent<PanelShowScale>();
-    parts.Show->Content = &content->Owner();
-    parts.Show->Curtains = group;
+    parts.Show->Content = frame.Content;
+    parts.Show->Curtains = frame.Curtains;
     parts.Show->Panel = parts.Window;
     parts.Show->AppearTime = AppearTime;
     parts.Show->DisappearTime = DisappearTime;
-    content->Owner().SetActive(false);
+    frame.Content->SetActive(false);
     return parts;
 }
 
