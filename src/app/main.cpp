@@ -3,11 +3,15 @@
 // device's); the game adds its scenes, scripted play's view of the table, and a check of its configuration that refuses to start on
 // files the game cannot run with.
 #include "data/ConfigCheck.h"
+#include "data/GameData.h"
+#include "data/GameConfig.h"
 #include "round/GameScriptBridge.h"
 #include "round/RoundSolver.h"
 #include "round/RoundSources.h"
 #include "round/SceneLoader.h"
 #include "scenes/GameScene.h"
+#include "scenes/GdprScene.h"
+#include "themes/AssetCacheNew.h"
 
 #include "engine/app/Application.h"
 #include "engine/audio/AudioClip.h"
@@ -18,6 +22,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -36,6 +41,19 @@ void CheckConfiguration(const std::filesystem::path& resources)
         throw std::runtime_error("The game cannot start with the configuration in " + resources.string());
 }
 
+// Every background of the catalogue must have a registered template; one without stops the start.
+void CheckBackgroundTemplates()
+{
+    const klondike::GameConfig* config = klondike::GameConfig::Config();
+    if (!config)
+        return;
+    const std::vector<std::string> missing = klondike::ConfigCheck::CheckBackgroundTemplates(*config);
+    for (const std::string& problem : missing)
+        engine::Log::Error(problem);
+    if (!missing.empty())
+        throw std::runtime_error("The game cannot start: a background has no template");
+}
+
 void SetUpGame(engine::Application& application)
 {
     const std::filesystem::path resources = engine::Resources::Root();
@@ -49,7 +67,14 @@ void SetUpGame(engine::Application& application)
 
     // Winnable deals proven by the solver, and hints along its solutions.
     klondike::RoundSources::Set(klondike::RoundSolver::Sources());
+    klondike::scene::RegisterGdprScene();
     klondike::scene::RegisterGameScene();
+    CheckBackgroundTemplates();
+
+    // The card art is packed before the first frame, whichever scene opens: while it is packed the game
+    // holds its pictures and the atlas at once, the most it ever holds, and this way not on top of the
+    // buffers of a frame drawn already (the consent screen's). The game scene finds it in place.
+    klondike::AssetCacheNew::Load(klondike::GameData::CardBackName(), klondike::GameData::CardFaceName());
 }
 
 } // namespace
@@ -58,8 +83,8 @@ int main(int argc, char** argv)
 {
     engine::Application::Config config;
     config.title = "Klondike";
-    // Until the consent screen joins the game, it opens straight onto the table.
-    config.defaultScene = klondike::SceneLoader::GameScene;
+    // The consent screen, which passes on to the table by itself when consent is on record.
+    config.defaultScene = klondike::SceneLoader::GdprScene;
     config.prefOrganization = "Klondike";
     config.prefApplication = "Klondike";
     config.setup = &SetUpGame;

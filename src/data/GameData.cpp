@@ -96,6 +96,8 @@ void GameData::ApplyDataDefaults(Data& data)
 void GameData::SetConsent(bool value)
 {
     ModifyData([value](Data& d) { d.Consent = value; });
+    // A consent given or taken back must survive a crash in the same frame: the player was told it holds.
+    engine::SettingsStore::Main().Flush();
 }
 
 void GameData::SetIsSounds(bool value)
@@ -106,6 +108,11 @@ void GameData::SetIsSounds(bool value)
 void GameData::SetIsLockScreen(bool value)
 {
     ModifyData([value](Data& d) { d.IsLockScreen = value; });
+}
+
+void GameData::SetIsLostBanner(bool value)
+{
+    ModifyData([value](Data& d) { d.IsLostBanner = value; });
 }
 
 void GameData::SetBackgroundName(std::string value)
@@ -181,12 +188,16 @@ void GameData::UseTheme(const ThemeItemConfig& config)
 
 bool GameData::BuyTheme(const ThemeItemConfig& config)
 {
-    if (Contains(Themes(), config.Name))
+    // A price below zero is a slip in the catalogue: it must not pay the player for the item.
+    const int32_t price = std::max(config.Price, 0);
+    Data& data = GetData();
+    if (Contains(data.Themes, config.Name) || data.Coins < price)
         return false;
-    if (Coins() < config.Price)
-        return false;
-    AddTheme(config.Name);
-    SetCoins(Coins() - config.Price);
+    // The item and the price go into one write, so the stored record never holds one without the other.
+    ModifyData([&config, price](Data& d) {
+        d.Themes.push_back(config.Name);
+        d.Coins -= price;
+    });
     return true;
 }
 

@@ -12,10 +12,10 @@
 
 namespace klondike {
 
-// The player's persistent record: privacy consent, the sound and rotation-lock switches, the selected and
-// owned theme items, the coins, the skipped interstitials and the statistics of won games. It lives under
-// the store key "SolitaireGameData" as compact JSON and is written whole after every change (an ordinary
-// write, on disk by the end of the frame).
+// The player's persistent record: privacy consent, the sound, rotation-lock and lost-round switches, the
+// selected and owned theme items, the coins, the skipped interstitials and the statistics of won games. It
+// lives under the store key "SolitaireGameData" as compact JSON and is written whole after every change (an
+// ordinary write, on disk by the end of the frame).
 //
 // The first access of the process loads the record (or creates a new one) and runs the defaults step,
 // which repairs a selection that names no catalogue item and writes the record back. A stored text that is
@@ -48,6 +48,7 @@ public:
         int32_t Coins = 0;
         Statistics Stats;
         int32_t InterstitialSkippedTimes = 0;
+        bool IsLostBanner = true; // tell the player when the solver proves the round lost
         int32_t PendingCoins = 0; // coins of a won round not credited yet (the result screen's offer)
     };
 
@@ -61,6 +62,7 @@ public:
     static void ApplyDataDefaults(Data& data);
 
     static bool Consent() { return GetData().Consent; }
+    // Stored at once: the store file is flushed, not left to the end of the frame.
     static void SetConsent(bool value);
     static bool IsSounds() { return GetData().IsSounds; }
     static void SetIsSounds(bool value);
@@ -80,6 +82,8 @@ public:
     static const Statistics& Stats() { return GetData().Stats; }
     static int32_t InterstitialSkippedTimes() { return GetData().InterstitialSkippedTimes; }
     static void SetInterstitialSkippedTimes(int32_t value);
+    static bool IsLostBanner() { return GetData().IsLostBanner; }
+    static void SetIsLostBanner(bool value);
     // The coins a won round offers until the player takes them (0 when none is offered). Kept in the record
     // from the moment of the win, so a game that stops before the player continues credits them at its
     // next start instead of losing them.
@@ -94,7 +98,8 @@ public:
     // Selects the item for its kind, read from config.Type. Ownership is not checked.
     static void UseTheme(const ThemeItemConfig& config);
     // Buys an item not owned yet when the coins reach its price: adds it to Themes and takes the price.
-    // Returns false, changing nothing, for an owned item or too few coins. Does not select the item.
+    // Returns false, changing nothing, for an owned item or too few coins. A price below zero counts as 0.
+    // The item and the price are stored in one write. Does not select the item.
     static bool BuyTheme(const ThemeItemConfig& config);
     // Records a won round in the statistics.
     static void WinGame(int32_t moves, float time);
@@ -107,6 +112,6 @@ public:
 ENGINE_JSON_RECORD(GameData::Statistics, GamesWon, TimeTotal, TimeMin, TimeMax, MovesTotal, MovesMin, MovesMax,
     TotalCoins)
 ENGINE_JSON_RECORD(GameData::Data, Consent, IsSounds, IsLockScreen, BackgroundName, CardFaceName, CardBackName,
-    Themes, Coins, Stats, InterstitialSkippedTimes, PendingCoins)
+    Themes, Coins, Stats, InterstitialSkippedTimes, IsLostBanner, PendingCoins)
 
 } // namespace klondike

@@ -1,7 +1,8 @@
 #include "logic/CardPile.h"
 
+#include "engine/base/compat/Bit.h"
+
 #include <algorithm>
-#include <bit>
 #include <stdexcept>
 
 namespace klondike {

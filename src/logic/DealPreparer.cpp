@@ -51,7 +51,7 @@ void DealPreparer::Prepare(std::stop_token stop)
     while (!stop.stop_requested()) {
         {
             std::unique_lock lock(mutex);
-            if (!changed.wait(lock, stop, [this] { return ready.size() < ahead; }))
+            if (!engine::WaitUnlessStopped(changed, lock, stop, [this] { return ready.size() < ahead; }))
                 return; // stop requested
         }
         WinnableDealResult deal = WinnableDeal::Make(options, stop);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/base/compat/StopToken.h"
 #include "logic/GameState.h"
 #include "logic/solver/Solver.h"
 #include "logic/solver/SolverMove.h"
 
 #include <cstdint>
-#include <stop_token>
 #include <vector>
 
 namespace klondike {

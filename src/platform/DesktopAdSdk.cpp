@@ -264,13 +264,7 @@ DesktopAdSdk::DesktopAdSdk(AdSdkSettings sdkSettings) : settings(std::move(sdkSe
         std::error_code error;
         std::filesystem::create_directories(settings.dataFolder, error);
     }
-    auto state = std::make_shared<DesktopAdState>();
-    state->kind = "rewarded";
-    state->log = log;
-    state->screen = settings.houseAds;
-    state->runOnMainThread = settings.runOnMainThread;
-    state->failLoads = settings.failLoads;
-    rewardedVideo = std::make_unique<DesktopRewardedVideo>(*this, std::move(state));
+    rewardedVideo = std::make_unique<DesktopRewardedVideo>(*this, NewState("rewarded", {}, {}));
     worker = std::thread([this] { RunWorker(); });
 }
 
@@ -293,28 +287,25 @@ void DesktopAdSdk::Initialize(std::string_view appId) { log->Write("sdk", appId,
 
 std::unique_ptr<BannerAd> DesktopAdSdk::CreateBanner(std::string_view unit, AdEvents events)
 {
-    auto state = std::make_shared<DesktopAdState>();
-    state->kind = "banner";
-    state->unit = std::string(unit);
-    state->log = log;
-    state->screen = settings.houseAds;
-    state->runOnMainThread = settings.runOnMainThread;
-    state->failLoads = settings.failLoads;
-    state->events = std::move(events);
-    return std::make_unique<DesktopBanner>(*this, std::move(state));
+    return std::make_unique<DesktopBanner>(*this, NewState("banner", unit, std::move(events)));
 }
 
 std::unique_ptr<InterstitialAd> DesktopAdSdk::CreateInterstitial(std::string_view unit, AdEvents events)
 {
+    return std::make_unique<DesktopInterstitial>(*this, NewState("interstitial", unit, std::move(events)));
+}
+
+std::shared_ptr<DesktopAdState> DesktopAdSdk::NewState(std::string kind, std::string_view unit, AdEvents events) const
+{
     auto state = std::make_shared<DesktopAdState>();
-    state->kind = "interstitial";
+    state->kind = std::move(kind);
     state->unit = std::string(unit);
     state->log = log;
     state->screen = settings.houseAds;
     state->runOnMainThread = settings.runOnMainThread;
     state->failLoads = settings.failLoads;
     state->events = std::move(events);
-    return std::make_unique<DesktopInterstitial>(*this, std::move(state));
+    return state;
 }
 
 void DesktopAdSdk::FinishLoad(const std::shared_ptr<DesktopAdState>& state)

@@ -57,6 +57,8 @@ public:
 
 private:
     void RunWorker();
+    // The state of a new ad object of this kind and unit, drawn and reported as this SDK's settings say.
+    std::shared_ptr<DesktopAdState> NewState(std::string kind, std::string_view unit, AdEvents events) const;
 
     AdSdkSettings settings;
     std::shared_ptr<DesktopAdLog> log;

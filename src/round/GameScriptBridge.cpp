@@ -7,15 +7,23 @@
 #include "logic/CardHelper.h"
 #include "logic/GameContainer.h"
 #include "logic/GameStateJson.h"
+#include "retention/DailyBonus.h"
+#include "retention/DailyBonusPanel.h"
 #include "round/Hud.h"
+#include "round/LostBanner.h"
 #include "round/RoundController.h"
 #include "round/RoundSolver.h"
+#include "screens/StatsPanel.h"
+#include "screens/GDPR.h"
 #include "table/CardView.h"
 #include "table/CardViewManager.h"
 #include "table/OrientationManager.h"
 #include "table/ResetHandButton.h"
 #include "table/TableView.h"
 #include "table/WorldRect.h"
+#include "themes/ThemePanelItem.h"
+#include "themes/ThemesPanel.h"
+#include "themes/TableBackground.h"
 #include "ui/ButtonShake.h"
 #include "ui/PanelShowBase.h"
 #include "ui/Toast.h"
@@ -29,6 +37,7 @@
 #include "engine/render/ScreenOrientation.h"
 #include "engine/script/ScriptTargets.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <fmt/format.h>
@@ -97,6 +106,13 @@ std::optional<engine::Vec2> PressPoint(const Table& table, const CardView& view)
     return UncoveredCentre(view, index + 1 < pile.Count() ? &table.views.Get(pile[index + 1]) : nullptr);
 }
 
+// A screen point (pixels, origin bottom-left) as script coordinates.
+engine::Json WindowPointOfScreen(engine::Vec2 screen)
+{
+    const engine::Vec2 p = engine::ScriptTargets::ToWindowPixels(screen);
+    return engine::Json::array({p.x, p.y});
+}
+
 // A world point as script coordinates: window pixels, origin top-left.
 engine::Json WindowPoint(engine::Vec2 world)
 {
@@ -149,6 +165,49 @@ const char* SolverStatusName(SolverHintService::Status status)
     return "Unknown";
 }
 
+// The themes shop's tab shown and its tiles in their order, each with the window point where a tap reaches
+// it; none while the shop is hidden.
+engine::Json ShopJson()
+{
+    const auto* shop = engine::SceneManager::FindObjectOfType<ThemesPanel>(true);
+    if (!shop || !shop->PanelShow || !shop->PanelShow->IsShown())
+        return nullptr;
+    const int tab = shop->ShownTab();
+    engine::Json tiles = engine::Json::array();
+    for (const engine::Ref<ThemePanelItem>& item : shop->Items()) {
+        if (!item || tab < 0 || item->Owner().Parent() != shop->TabContents[tab].Get())
+            continue;
+        const auto* rect = item->Owner().GetComponent<engine::RectTransform>();
+        const std::optional<engine::Vec2> centre = rect ? rect->ScreenCenter() : std::nullopt;
+        engine::Json tile = engine::Json::object();
+        tile["Name"] = item->Config().Name;
+        tile["Price"] = item->Price();
+        tile["Owned"] = item->IsThemeExist();
+        tile["InUse"] = item->IsThemeSelected();
+        tile["Tap"] = centre ? WindowPointOfScreen(*centre) : engine::Json(nullptr);
+        tiles.push_back(std::move(tile));
+    }
+    engine::Json json = engine::Json::object();
+    json["Tab"] = tab;
+    json["Tiles"] = std::move(tiles);
+    return json;
+}
+
+// The statistics panel's figures as it shows them, by label; none while it is hidden.
+engine::Json StatsJson()
+{
+    const auto* stats = engine::SceneManager::FindObjectOfType<StatsPanel>(true);
+    if (!stats || !stats->PanelShow || !stats->PanelShow->IsShown())
+        return nullptr;
+    engine::Json json = engine::Json::object();
+    for (const auto& [name, label] : {std::pair{"GamesWon", stats->GamesWon}, std::pair{"TimeAvr", stats->TimeAvr},
+             std::pair{"TimeMin", stats->TimeMin}, std::pair{"TimeMax", stats->TimeMax},
+             std::pair{"MovesAvr", stats->MovesAvr}, std::pair{"MovesMin", stats->MovesMin},
+             std::pair{"MovesMax", stats->MovesMax}, std::pair{"TotalCoins", stats->TotalCoins}})
+        json[name] = label ? label->GetText() : std::string();
+    return json;
+}
+
 } // namespace
 
 engine::ScriptGameBridge::Target GameScriptBridge::CardTarget(const std::string& name)
@@ -187,6 +246,11 @@ engine::ScriptGameBridge::Target GameScriptBridge::PileTarget(const std::string&
 
 bool GameScriptBridge::IsIdle()
 {
+    // The consent screen passes on to the table within its first frame when consent is on record.
+    if (engine::SceneManager::HasPendingLoad())
+        return false;
+    if (const GDPR* consent = engine::SceneManager::FindObjectOfType<GDPR>())
+        return consent->HasStarted();
     const RoundController* round = RoundController::Instance();
     const CardViewManager* views = CardViewManager::Instance();
     if (!round || !views)
@@ -223,6 +287,7 @@ engine::Json GameScriptBridge::Dump()
     dump["Moves"] = open ? round->GetMovesCount() : 0;
     dump["Time"] = open ? round->GetGameTime() : 0.0f;
     dump["Coins"] = GameData::Coins();
+    dump["Consent"] = GameData::Consent();
     engine::Json panels = engine::Json::object();
     for (const PanelShowBase* panel : engine::SceneManager::FindObjectsOfType<PanelShowBase>(true))
         panels[panel->Owner().Name()] = panel->IsShown();
@@ -231,12 +296,24 @@ engine::Json GameScriptBridge::Dump()
         dump["Toast"] = toast->IsShown() ? engine::Json(toast->Message()) : engine::Json(nullptr);
     dump["Scene"] = engine::SceneManager::ActiveScene().Name();
     dump["Now"] = engine::Clock::LocalNow().ToIso8601(); // the date-time clock, local time
+    // The day the bonus panel shows (the streak before today's collection, plus one), its caption as
+    // shown, and the streak stored.
+    const DailyBonusPanel* bonusPanel = engine::SceneManager::FindObjectOfType<DailyBonusPanel>(true);
+    dump["DailyBonus"] = {{"Available", DailyBonus::IsBonusAvailable()}, {"Day", DailyBonus::DayIndexInRow() + 1},
+        {"Caption", bonusPanel && bonusPanel->DayNum ? bonusPanel->DayNum->GetText() : std::string()},
+        {"Streak", DailyBonus::Holder().D().CollectingDayIndexInRow}};
     const OrientationManager* orientation = OrientationManager::Instance();
     dump["Portrait"] = orientation ? orientation->IsPortrait() : engine::Screen::Width() < engine::Screen::Height();
+    if (const TableBackground* background = engine::SceneManager::FindObjectOfType<TableBackground>())
+        dump["Background"] = background->CurrentName(); // the Name of the background drawn
     if (const RoundSolver* solver = RoundSolver::Instance()) {
         dump["Solver"] = SolverStatusName(solver->SolverStatus());
         const std::optional<SolverMove> next = open ? solver->SolverHint(round->State) : std::nullopt;
         dump["SolverMove"] = next ? engine::Json(next->ToString()) : engine::Json(nullptr);
+    }
+    if (const LostBanner* banner = engine::SceneManager::FindObjectOfType<LostBanner>()) {
+        const std::string shown = banner->ShownState();
+        dump["LostBanner"] = shown.empty() ? engine::Json(nullptr) : engine::Json(shown);
     }
     if (const Hud* hud = engine::SceneManager::FindObjectOfType<Hud>()) {
         engine::Json labels = engine::Json::object();
@@ -261,6 +338,8 @@ engine::Json GameScriptBridge::Dump()
             {"CoinsValue", LabelText(result->CoinsValue)}};
     else
         dump["Result"] = nullptr;
+    dump["Shop"] = ShopJson();
+    dump["Stats"] = StatsJson();
     return dump;
 }
 

@@ -24,7 +24,9 @@ namespace klondike {
 // and "SolverMove" the solution's next move from there as SolverMove's text ("QS->Tableau1", "ResetHand"),
 // null while none is known. "WinShow" names the win show playing (AllCardsAnimBase::Name), null while none
 // plays. "Result" is the result screen's offer while it shows ({"giveCoins": int, "bonusRewarded": bool}
-// and the texts of its "MovesCount", "TimeValue" and "CoinsValue" labels), else null.
+// and the texts of its "MovesCount", "TimeValue" and "CoinsValue" labels), else null. "DailyBonus" gives
+// whether today's bonus is "Available", the "Day" its panel shows, the panel's "Caption" as shown and the
+// "Streak" stored.
 class GameScriptBridge : public engine::ScriptGameBridge {
 public:
     // The centre of the card's uncovered part (the strip the card above it leaves free; the whole card on

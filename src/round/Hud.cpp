@@ -3,6 +3,7 @@
 #include "celebration/AllCardsAnimManager.h"
 #include "celebration/ResultScreenPanel.h"
 #include "logic/CommonHelper.h"
+#include "round/LostBanner.h"
 #include "round/RoundController.h"
 #include "screens/SettingsPanel.h"
 #include "services/GameAnalytics.h"
@@ -95,6 +96,8 @@ void Hud::OnUndo()
 
 void Hud::OnHint()
 {
+    if (LostBanner && LostBanner->OfferWayBack())
+        return;
     RoundController* round = RoundController::Instance();
     if (!TakesInput())
         return;

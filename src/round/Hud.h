@@ -15,6 +15,7 @@ class Text;
 
 namespace klondike {
 
+class LostBanner;
 class ResultScreenPanel;
 class SettingsPanel;
 
@@ -38,6 +39,7 @@ public:
     engine::Ref<engine::Button> Settings;
     engine::Ref<klondike::SettingsPanel> SettingsPanel;
     engine::Ref<ResultScreenPanel> ResultScreen;
+    engine::Ref<klondike::LostBanner> LostBanner; // a hint in a lost round offers its way back instead
 
     // "<hud_moves> NN": the count with at least two digits.
     static std::string MovesText(int32_t moves);

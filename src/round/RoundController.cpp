@@ -137,6 +137,16 @@ bool RoundController::Undo()
     return true;
 }
 
+bool RoundController::UndoSteps(int32_t steps)
+{
+    if (IsAutoCompleteActive || IsGameFinished() || steps <= 0 || steps > GetMovesCount())
+        return false;
+    for (int32_t step = 0; step < steps; ++step)
+        GameRules::Undo(State);
+    RoundChanged();
+    return true;
+}
+
 void RoundController::ResetHand()
 {
     if (IsAutoCompleteActive)

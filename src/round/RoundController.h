@@ -68,6 +68,9 @@ public:
     void Replay();
     // Takes back the last step; false when nothing was taken back.
     bool Undo();
+    // Takes back the last `steps` steps as one change, so the cards go to their places in one motion;
+    // false, changing nothing, when the round has fewer steps or cannot be undone now.
+    bool UndoSteps(int32_t steps);
     // Turns the waste over into the empty stock.
     void ResetHand();
     // Performs the hinted move (or turns the waste over when only that is left). While the hint source

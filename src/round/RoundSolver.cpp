@@ -179,6 +179,27 @@ SolverHintService::Status RoundSolver::SolverStatus() const
     return known ? known->Outcome : Status::Solving;
 }
 
+bool RoundSolver::IsProvenLost(const GameState& state) const
+{
+    return known && known->Outcome == Status::Lost && known->Position == PositionText(state);
+}
+
+bool RoundSolver::IsKnownWinnable(const GameState& state) const
+{
+    return hints && hints->StatusOf(state) == Status::Solved;
+}
+
+bool RoundSolver::IsKnownLost(const GameState& state) const
+{
+    return hints && hints->StatusOf(state) == Status::Lost;
+}
+
+void RoundSolver::Learn(const GameState& start, const std::vector<SolverMove>& solution)
+{
+    if (hints)
+        hints->Teach(start, solution);
+}
+
 bool RoundSolver::WaitForSolver(std::chrono::milliseconds timeout) const
 {
     return hints && hints->WaitUntilSettled(timeout);

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace klondike {
 
@@ -70,6 +71,16 @@ public:
     // while it is not yet (the solve runs, or its report is on its way), Lost or Unknown as reported.
     // Idle when no solver runs.
     SolverHintService::Status SolverStatus() const;
+    // The solver's report for `state`, the round's position, is in and proves it lost. Never true for a
+    // position left unsettled, nor before its report arrives.
+    bool IsProvenLost(const GameState& state) const;
+    // A solution from `state` is known (the deal's own, or one found for a position of the round).
+    bool IsKnownWinnable(const GameState& state) const;
+    // A solve of `state` proved it lost (the round's position now or an earlier one).
+    bool IsKnownLost(const GameState& state) const;
+    // Takes a solution found elsewhere as known, so the hints follow it from `start` without a solve.
+    void Learn(const GameState& start, const std::vector<SolverMove>& solution);
+
     // Waits until the background solver has settled the position it was given last (its report is then
     // queued for the main thread); false when `timeout` passed first or no solver runs. For tests.
     bool WaitForSolver(std::chrono::milliseconds timeout) const;

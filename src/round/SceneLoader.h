@@ -2,7 +2,8 @@
 
 namespace klondike {
 
-// Switches between the game's two scenes; the switch happens at the end of the frame.
+// Switches between the game's two scenes; the switch happens at the end of the frame, and each request is
+// logged.
 struct SceneLoader {
     static constexpr const char* GameScene = "Game"; // the table and every panel
     static constexpr const char* GdprScene = "Gdpr"; // the privacy consent screen

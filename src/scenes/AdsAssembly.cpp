@@ -145,16 +145,7 @@ void BuildRewardedVideo(engine::GameObject* canvas, HouseAds& ads)
 
 engine::GameObject* BuildAds()
 {
-    engine::GameObject* root = engine::GameObject::Create("AdsManager");
-    root->AddComponent<engine::RectTransform>();
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->SetSortOrder(AdsSortOrder);
-    canvas->SetReferenceResolution(PortraitReference);
-    canvas->SetMatchWidthOrHeight(0);
-    auto* layout = root->AddComponent<OrientationLayout>();
-    layout->Canvas = canvas;
-    layout->PortraitReference = PortraitReference;
-    layout->LandscapeReference = LandscapeReference;
+    engine::GameObject* root = AddOrientedCanvas("AdsManager", AdsSortOrder);
 
     auto* ads = root->AddComponent<HouseAds>();
     BuildBanner(root, *ads);

@@ -3,10 +3,13 @@
 #include "celebration/ResultScreenPanel.h"
 #include "round/GameInitializer.h"
 #include "round/Hud.h"
+#include "round/LostBanner.h"
 #include "round/RoundController.h"
 #include "round/RoundSolver.h"
 #include "round/SceneLoader.h"
+#include "round/WayBack.h"
 #include "scenes/GameSceneSettings.h"
+#include "screens/NewGamePopup.h"
 #include "screens/SettingsPanel.h"
 #include "services/MainThread.h"
 #include "table/DragManager.h"
@@ -30,6 +33,7 @@ engine::GameObject* BuildCamera()
 
 void RegisterGameScene()
 {
+    RegisterBackgrounds();
     engine::SceneManager::Register(SceneLoader::GameScene, [] {
         // Root objects that serve the whole run; a copy from a later entry removes itself.
         engine::GameObject::Create("MainThread")->AddComponent<MainThread>();
@@ -39,16 +43,23 @@ void RegisterGameScene()
         engine::GameObject::Create("OrientationManager")->AddComponent<OrientationManager>();
         engine::GameObject::Create("ThemeController")->AddComponent<ThemeController>();
         BuildTable();
+        BuildTableBackground();
         BuildCardViews();
         engine::GameObject::Create("DragManager")->AddComponent<DragManager>();
         engine::GameObject::Create("RoundSolver")->AddComponent<RoundSolver>();
         engine::GameObject::Create("RoundController")->AddComponent<RoundController>();
         BuildTableEffects();
         BuildWinShows();
+        engine::GameObject::Create("WayBack")->AddComponent<WayBack>();
         auto* hud = BuildHud()->GetComponent<Hud>();
+        auto* lostBanner = BuildLostBanner()->GetComponent<LostBanner>();
         engine::GameObject* panels = BuildPanels();
         hud->SettingsPanel = panels->GetComponentInChildren<SettingsPanel>(true);
         hud->ResultScreen = panels->GetComponentInChildren<ResultScreenPanel>(true);
+        hud->LostBanner = lostBanner;
+        lostBanner->NewGamePopup = panels->GetComponentInChildren<NewGamePopup>(true);
+        BuildDebugMenu(hud->SettingsPanel.Get());
+        BuildTooltip();
         BuildAds(); // in front of everything; a copy from a later entry removes itself
     });
 }

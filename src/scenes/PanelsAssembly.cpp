@@ -1,5 +1,5 @@
-// The panels of the game scene, on a canvas in front of the HUD: the settings panel, the new-game popup
-// and the quit popup, each a window that grows out of the screen's centre over a dimming backdrop that
+// The panels of the game scene, on a canvas in front of the HUD: the settings panel, the new-game popup,
+// the quit popup, the statistics panel and the themes shop (ThemesPanelAssembly.cpp), each a window that grows out of the screen's centre over a dimming backdrop that
 // swallows the taps meant for the table behind it. The windows have one size in both orientations; the
 // canvas takes the HUD's reference resolutions, so a window keeps its size against the table and lies
 // whole on the screen whatever its shape.
@@ -9,11 +9,16 @@
 #include "screens/NewGamePopup.h"
 #include "screens/QuitGamePopup.h"
 #include "screens/SettingsPanel.h"
+#include "screens/StatsPanel.h"
+#include "themes/ThemesPanel.h"
+#include "screens/WithdrawConsentPopup.h"
 #include "table/OrientationLayout.h"
 #include "ui/BackButtonManager.h"
 #include "ui/ButtonSound.h"
 #include "ui/PanelShowScale.h"
 
+#include "engine/core/Resources.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -38,7 +43,7 @@ constexpr engine::Color InfoWhite{1, 1, 1, 0.85f};
 
 constexpr float MinFontShare = 0.7f; // the smallest a label's font may shrink to, of its size
 constexpr float WindowWidth = 800;
-constexpr float HeaderHeight = 112;
+constexpr float HeaderHeight = PanelHeaderHeight;
 constexpr float TitleFontSize = 48;
 constexpr float EntryWidth = 680;   // the buttons and rows inside a window
 constexpr float ButtonHeight = 112; // of the pill art: its body is the upper 96 pixels
@@ -78,28 +83,10 @@ struct PanelParts {
 PanelParts AddPanel(engine::GameObject* canvas, const std::string& name, float height, const std::string& titleTag)
 {
     PanelParts parts;
-    engine::RectTransform* root = AddRect(canvas, name);
-    root->Stretch();
-    parts.Root = &root->Owner();
-
-    engine::RectTransform* content = AddRect(parts.Root, "Content");
-    content->Stretch();
-
-    engine::Image* curtains = AddImage(&content->Owner(), "Curtains", "UI/Backdrop");
-    curtains->SetBorders({0, 0, 0, 0});
-    curtains->Rect().Stretch();
-    auto* group = curtains->Owner().AddComponent<engine::CanvasGroup>();
-
-    engine::Image* window = AddImage(&content->Owner(), "Window", "UI/PanelWindow");
-    window->SetBorders({56, 56, 56, 56});
-    Pin(window->Rect(), {0.5f, 0.5f}, {0, 0}, {WindowWidth, height});
-    parts.Window = &window->Owner();
-
-    engine::Image* header = AddImage(parts.Window, "Header", "UI/PanelHeader");
-    header->SetBorders({48, 40, 48, 44});
-    header->SetRaycastTarget(false);
-    Pin(header->Rect(), {0.5f, 1}, {0, -16 - HeaderHeight / 2}, {WindowWidth - 32, HeaderHeight});
-    engine::Text* title = AddPanelLabel(&header->Owner(), "Title", titleTag, TitleFontSize, White);
+    const PanelFrame frame = AddPanelFrame(canvas, name, {WindowWidth, height});
+    parts.Root = frame.Root;
+    parts.Window = frame.Window;
+    engine::Text* title = AddPanelLabel(frame.Header, "Title", titleTag, TitleFontSize, White);
     title->Rect().Stretch();
     title->Rect().SetSizeDelta({-2 * CloseSize, -8}); // clear of the close button
 
@@ -109,12 +96,12 @@ PanelParts AddPanel(engine::GameObject* canvas, const std::string& name, float h
     parts.Close = MakeButton(close);
 
     parts.Show = parts.Root->AddComponent<PanelShowScale>();
-    parts.Show->Content = &content->Owner();
-    parts.Show->Curtains = group;
+    parts.Show->Content = frame.Content;
+    parts.Show->Curtains = frame.Curtains;
     parts.Show->Panel = parts.Window;
     parts.Show->AppearTime = AppearTime;
     parts.Show->DisappearTime = DisappearTime;
-    content->Owner().SetActive(false);
+    frame.Content->SetActive(false);
     return parts;
 }
 
@@ -204,11 +191,51 @@ NewGamePopup* BuildNewGamePopup(engine::GameObject* canvas)
     return popup;
 }
 
-SettingsPanel* BuildSettingsPanel(engine::GameObject* canvas, NewGamePopup* newGame)
+// The row of the menu's screens: four pill buttons side by side, each with its icon on the body and its
+// label under it.
+constexpr int ScreenButtons = 4;
+constexpr float ScreenButtonGap = 20;
+constexpr float ScreenButtonWidth = (EntryWidth - (ScreenButtons - 1) * ScreenButtonGap) / ScreenButtons;
+constexpr float ScreenCaptionHeight = 44;
+constexpr float ScreenRowHeight = ButtonHeight + 6 + ScreenCaptionHeight;
+
+engine::Button* AddScreenButton(engine::GameObject* window, const std::string& name, const std::string& sprite,
+    const std::string& icon, const std::string& tag, float x, float top)
+{
+    engine::Image* face = AddImage(window, name, sprite);
+    face->SetBorders({48, 48, 48, 52});
+    Pin(face->Rect(), {0.5f, 1}, {x, -top - ButtonHeight / 2}, {ScreenButtonWidth, ButtonHeight});
+    engine::Image* iconImage = AddImage(&face->Owner(), "Icon", icon);
+    iconImage->SetRaycastTarget(false);
+    Pin(iconImage->Rect(), {0.5f, 0.5f}, {0, (ButtonHeight - ButtonBody) / 2}, {EntryIconSize, EntryIconSize});
+    engine::Text* caption = AddPanelLabel(window, name + "Caption", tag, 30, Ink);
+    Pin(caption->Rect(), {0.5f, 1}, {x, -top - ButtonHeight - 6 - ScreenCaptionHeight / 2},
+        {ScreenButtonWidth + ScreenButtonGap, ScreenCaptionHeight});
+    return MakeButton(face);
+}
+
+void AddScreenButtons(SettingsPanel* panel, engine::GameObject* window, float top)
+{
+    constexpr float Step = ScreenButtonWidth + ScreenButtonGap;
+    panel->Themes =
+        AddScreenButton(window, "Themes", "UI/ButtonOrange", "UI/Icons/Themes", "settings_themes", -1.5f * Step, top);
+    panel->Stats =
+        AddScreenButton(window, "Statistics", "UI/ButtonBlue", "UI/Icons/Statistics", "settings_stats", -0.5f * Step, top);
+    panel->Share = AddScreenButton(window, "Share", "UI/ButtonGreen", "UI/Icons/Share", "settings_share", 0.5f * Step, top);
+    panel->Consent =
+        AddScreenButton(window, "Consent", "UI/ButtonGrey", "UI/Icons/Privacy", "settings_privacy", 1.5f * Step, top);
+    panel->ShareImage = engine::Resources::Load<engine::Texture>("UI/ShareApp");
+}
+
+SettingsPanel* BuildSettingsPanel(engine::GameObject* canvas, NewGamePopup* newGame, WithdrawConsentPopup* withdraw)
 {
     constexpr float ButtonGap = 24;
     constexpr float RowGap = 20;
-    constexpr float Height = FirstEntryTop + 2 * ButtonHeight + ButtonGap + 36 + 2 * RowHeight + RowGap + 48;
+    // The row of screens stands a little closer to the switches than they to the buttons, so the window
+    // keeps within the least height a landscape screen gives the panels.
+    constexpr float ScreenRowGap = 20;
+    constexpr float Height = FirstEntryTop + 2 * ButtonHeight + ButtonGap + 36 + 3 * RowHeight + 2 * RowGap
+        + ScreenRowGap + ScreenRowHeight + 36;
     PanelParts parts = AddPanel(canvas, "SettingsPanel", Height, "settings_title");
     auto* panel = parts.Root->AddComponent<SettingsPanel>();
     panel->PanelShow = parts.Show;
@@ -231,46 +258,123 @@ SettingsPanel* BuildSettingsPanel(engine::GameObject* canvas, NewGamePopup* newG
     panel->LockScreen = lock.Button;
     panel->LockScreenOn = lock.On;
     panel->LockScreenOff = lock.Off;
+    top += RowHeight + RowGap;
+    const SwitchParts tellLost = AddSwitchRow(
+        parts.Window, "TellLost", "TellLostOn", "TellLostOff", "UI/Icons/Hint", "settings_lost_banner", top);
+    panel->TellLost = tellLost.Button;
+    panel->TellLostOn = tellLost.On;
+    panel->TellLostOff = tellLost.Off;
+    top += RowHeight + ScreenRowGap;
+    AddScreenButtons(panel, parts.Window, top);
+    panel->WithdrawConsent = withdraw;
     return panel;
 }
 
-QuitGamePopup* BuildQuitGamePopup(engine::GameObject* canvas)
+// The statistics: a row a figure, its caption at the left and its value at the right.
+StatsPanel* BuildStatsPanel(engine::GameObject* canvas)
 {
-    constexpr float TextHeight = 150;
-    constexpr float Height = FirstEntryTop + TextHeight + 36 + ButtonHeight + 48;
-    PanelParts parts = AddPanel(canvas, "QuitGamePopup", Height, "quit_title");
-    auto* popup = parts.Root->AddComponent<QuitGamePopup>();
-    popup->PanelShow = parts.Show;
+    constexpr float StatRowHeight = 72;
+    constexpr float StatRowGap = 10;
+    constexpr int Rows = 8;
+    constexpr float Height = FirstEntryTop + Rows * StatRowHeight + (Rows - 1) * StatRowGap + 48;
+    PanelParts parts = AddPanel(canvas, "StatsPanel", Height, "stats_title");
+    auto* panel = parts.Root->AddComponent<StatsPanel>();
+    panel->PanelShow = parts.Show;
+    panel->CloseButtons = {parts.Close};
 
-    engine::Image* inset = AddImage(parts.Window, "Message", "UI/PanelInset");
+    const struct {
+        const char* name;
+        const char* tag;
+        engine::Ref<engine::Text> StatsPanel::*label;
+    } rows[] = {{"GamesWon", "stats_games_won", &StatsPanel::GamesWon},
+        {"TimeAvr", "stats_time_avr", &StatsPanel::TimeAvr}, {"TimeMin", "stats_time_min", &StatsPanel::TimeMin},
+        {"TimeMax", "stats_time_max", &StatsPanel::TimeMax}, {"MovesAvr", "stats_moves_avr", &StatsPanel::MovesAvr},
+        {"MovesMin", "stats_moves_min", &StatsPanel::MovesMin}, {"MovesMax", "stats_moves_max", &StatsPanel::MovesMax},
+        {"TotalCoins", "stats_total_coins", &StatsPanel::TotalCoins}};
+    constexpr float ValueWidth = 170;
+    constexpr float CaptionWidth = EntryWidth - ValueWidth - 3 * 28;
+    float top = FirstEntryTop;
+    for (const auto& row : rows) {
+        engine::Image* inset = AddImage(parts.Window, std::string(row.name) + "Row", "UI/PanelInset");
+        inset->SetBorders({28, 28, 28, 28});
+        inset->SetRaycastTarget(false);
+        Pin(inset->Rect(), {0.5f, 1}, {0, -top - StatRowHeight / 2}, {EntryWidth, StatRowHeight});
+        engine::Text* caption =
+            AddPanelLabel(&inset->Owner(), "Caption", row.tag, RowFontSize, Ink, engine::TextAnchor::MiddleLeft);
+        Pin(caption->Rect(), {0, 0.5f}, {28 + CaptionWidth / 2, 0}, {CaptionWidth, StatRowHeight});
+        engine::Text* value = AddLabel(&inset->Owner(), row.name, RowFontSize, Ink, engine::TextAnchor::MiddleRight);
+        Pin(value->Rect(), {1, 0.5f}, {-28 - ValueWidth / 2, 0}, {ValueWidth, StatRowHeight});
+        panel->*row.label = value;
+        top += StatRowHeight + StatRowGap;
+    }
+    return panel;
+}
+
+// The window of a question: its text in an inset under the title and two answers side by side, the
+// one that keeps things as they are on the left.
+struct QuestionParts {
+    PanelParts Panel;
+    engine::Button* No = nullptr;
+    engine::Button* Yes = nullptr;
+};
+
+QuestionParts AddQuestion(engine::GameObject* canvas, const std::string& name, const std::string& titleTag,
+    const std::string& textTag, const std::string& noTag, const std::string& yesTag, float textHeight)
+{
+    const float height = FirstEntryTop + textHeight + 36 + ButtonHeight + 48;
+    QuestionParts question{AddPanel(canvas, name, height, titleTag)};
+    engine::GameObject* window = question.Panel.Window;
+
+    engine::Image* inset = AddImage(window, "Message", "UI/PanelInset");
     inset->SetBorders({28, 28, 28, 28});
     inset->SetRaycastTarget(false);
-    Pin(inset->Rect(), {0.5f, 1}, {0, -FirstEntryTop - TextHeight / 2}, {EntryWidth, TextHeight});
-    engine::Text* text = AddPanelLabel(&inset->Owner(), "Text", "quit_text", 34, Ink);
+    Pin(inset->Rect(), {0.5f, 1}, {0, -FirstEntryTop - textHeight / 2}, {EntryWidth, textHeight});
+    engine::Text* text = AddPanelLabel(&inset->Owner(), "Text", textTag, 34, Ink);
     text->SetWrap(true);
     text->Rect().Stretch();
     text->Rect().SetSizeDelta({-48, -24});
 
-    // Stay on the left, Quit on the right, each half the width.
     constexpr float Half = (EntryWidth - 24) / 2;
-    const float top = FirstEntryTop + TextHeight + 36;
+    const float top = FirstEntryTop + textHeight + 36;
     engine::Button* buttons[2] = {};
     const struct {
         const char* name;
         const char* sprite;
-        const char* tag;
+        const std::string& tag;
         float x;
-    } choices[] = {{"No", "UI/ButtonGrey", "quit_no", -(Half + 24) / 2}, {"Yes", "UI/ButtonRed", "quit_yes", (Half + 24) / 2}};
+    } choices[] = {{"No", "UI/ButtonGrey", noTag, -(Half + 24) / 2}, {"Yes", "UI/ButtonRed", yesTag, (Half + 24) / 2}};
     for (int i = 0; i < 2; ++i) {
-        engine::Image* face = AddImage(parts.Window, choices[i].name, choices[i].sprite);
+        engine::Image* face = AddImage(window, choices[i].name, choices[i].sprite);
         face->SetBorders({48, 48, 48, 52});
         Pin(face->Rect(), {0.5f, 1}, {choices[i].x, -top - ButtonHeight / 2}, {Half, ButtonHeight});
         engine::Text* label = AddPanelLabel(&face->Owner(), "Label", choices[i].tag, ButtonFontSize, White);
         Pin(label->Rect(), {0.5f, 0.5f}, {0, (ButtonHeight - ButtonBody) / 2}, {Half - 2 * ButtonTextMargin, ButtonBody});
         buttons[i] = MakeButton(face);
     }
-    popup->CloseButtons = {parts.Close, buttons[0]};
-    popup->Yes = buttons[1];
+    question.No = buttons[0];
+    question.Yes = buttons[1];
+    return question;
+}
+
+QuitGamePopup* BuildQuitGamePopup(engine::GameObject* canvas)
+{
+    // Stay on the left, Quit on the right.
+    const QuestionParts question = AddQuestion(canvas, "QuitGamePopup", "quit_title", "quit_text", "quit_no", "quit_yes", 150);
+    auto* popup = question.Panel.Root->AddComponent<QuitGamePopup>();
+    popup->PanelShow = question.Panel.Show;
+    popup->CloseButtons = {question.Panel.Close, question.No};
+    popup->Yes = question.Yes;
+    return popup;
+}
+
+WithdrawConsentPopup* BuildWithdrawConsentPopup(engine::GameObject* canvas)
+{
+    const QuestionParts question = AddQuestion(canvas, "WithdrawConsentPopup", "withdraw_consent_title",
+        "withdraw_consent_text", "button_cancel", "withdraw_consent_yes", 220);
+    auto* popup = question.Panel.Root->AddComponent<WithdrawConsentPopup>();
+    popup->PanelShow = question.Panel.Show;
+    popup->CloseButtons = {question.Panel.Close, question.No};
+    popup->Yes = question.Yes;
     return popup;
 }
 
@@ -278,21 +382,21 @@ QuitGamePopup* BuildQuitGamePopup(engine::GameObject* canvas)
 
 engine::GameObject* BuildPanels()
 {
-    engine::GameObject* root = engine::GameObject::Create("Panels");
-    root->AddComponent<engine::RectTransform>();
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->SetSortOrder(PanelsSortOrder);
-    canvas->SetReferenceResolution(PortraitReference);
-    canvas->SetMatchWidthOrHeight(0);
-    auto* layout = root->AddComponent<OrientationLayout>();
-    layout->Canvas = canvas;
-    layout->PortraitReference = PortraitReference;
-    layout->LandscapeReference = LandscapeReference;
+    engine::GameObject* root = AddOrientedCanvas("Panels", PanelsSortOrder);
+    auto* layout = root->GetComponent<OrientationLayout>();
 
     root->AddComponent<BackButtonManager>();
     NewGamePopup* newGame = BuildNewGamePopup(root);
-    BuildSettingsPanel(root, newGame);
+    WithdrawConsentPopup* withdraw = BuildWithdrawConsentPopup(root);
+    SettingsPanel* settings = BuildSettingsPanel(root, newGame, withdraw);
     BuildQuitGamePopup(root);
+    // Opened from the settings panel, drawn in front of it.
+    settings->StatsPanel = BuildStatsPanel(root);
+    settings->ThemesPanel = BuildThemesPanel(root, *layout);
+    // The withdrawal popup is opened from the settings panel and drawn in front of it while that fades.
+    withdraw->Owner().GetTransform().SetAsLastSibling();
+    // After the quit popup, whose permanent back-key entry must lie under the bonus panel's.
+    BuildDailyBonusPanel(root);
     // The new-game popup is opened from the settings panel and drawn in front of it while that fades.
     newGame->Owner().GetTransform().SetAsLastSibling();
     BuildResultScreen(root);

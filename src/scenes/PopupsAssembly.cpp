@@ -32,7 +32,7 @@ constexpr engine::Color White{1, 1, 1, 1};
 
 constexpr float MinFontShare = 0.7f; // the smallest a label's font may shrink to, of its size
 constexpr float WindowWidth = 800;
-constexpr float HeaderHeight = 112;
+constexpr float HeaderHeight = PanelHeaderHeight;
 constexpr float TitleFontSize = 48;
 constexpr float EntryWidth = 680;
 constexpr float MessageHeight = 220; // three lines of the message's font
@@ -68,27 +68,11 @@ engine::Text* AddFittedLabel(engine::GameObject* parent, const std::string& name
 PopupParts AddPopup(engine::GameObject* parent, const std::string& name)
 {
     PopupParts parts;
-    engine::RectTransform* root = AddRect(parent, name);
-    root->Stretch();
-    parts.Root = &root->Owner();
+    const PanelFrame frame = AddPanelFrame(parent, name, {WindowWidth, WindowHeight});
+    parts.Root = frame.Root;
+    parts.Window = frame.Window;
 
-    engine::RectTransform* content = AddRect(parts.Root, "Content");
-    content->Stretch();
-    engine::Image* curtains = AddImage(&content->Owner(), "Curtains", "UI/Backdrop");
-    curtains->SetBorders({0, 0, 0, 0});
-    curtains->Rect().Stretch();
-    auto* group = curtains->Owner().AddComponent<engine::CanvasGroup>();
-
-    engine::Image* window = AddImage(&content->Owner(), "Window", "UI/PanelWindow");
-    window->SetBorders({56, 56, 56, 56});
-    Pin(window->Rect(), {0.5f, 0.5f}, {0, 0}, {WindowWidth, WindowHeight});
-    parts.Window = &window->Owner();
-
-    engine::Image* header = AddImage(parts.Window, "Header", "UI/PanelHeader");
-    header->SetBorders({48, 40, 48, 44});
-    header->SetRaycastTarget(false);
-    Pin(header->Rect(), {0.5f, 1}, {0, -16 - HeaderHeight / 2}, {WindowWidth - 32, HeaderHeight});
-    engine::Text* title = AddLocalizedLabel(&header->Owner(), "Caption", "app_title", TitleFontSize, White,
+    engine::Text* title = AddLocalizedLabel(frame.Header, "Caption", "app_title", TitleFontSize, White,
         TitleFontSize * MinFontShare);
     title->Rect().Stretch();
     title->Rect().SetSizeDelta({-48, -8});
@@ -103,12 +87,12 @@ PopupParts AddPopup(engine::GameObject* parent, const std::string& name)
     parts.Message->Rect().SetSizeDelta({-48, -24});
 
     parts.Show = parts.Root->AddComponent<PanelShowScale>();
-    parts.Show->Content = &content->Owner();
-    parts.Show->Curtains = group;
+    parts.Show->Content = frame.Content;
+    parts.Show->Curtains = frame.Curtains;
     parts.Show->Panel = parts.Window;
     parts.Show->AppearTime = AppearTime;
     parts.Show->DisappearTime = DisappearTime;
-    content->Owner().SetActive(false);
+    frame.Content->SetActive(false);
     return parts;
 }
 

@@ -34,7 +34,7 @@ constexpr engine::Color RaysTint{1, 0.93f, 0.6f, 0.55f};
 
 constexpr float MinFontShare = 0.7f; // the smallest a label's font may shrink to, of its size
 constexpr float WindowWidth = 800;
-constexpr float HeaderHeight = 112;
+constexpr float HeaderHeight = PanelHeaderHeight;
 constexpr float TitleFontSize = 52;
 constexpr float EntryWidth = 680;
 constexpr float RowHeight = 100;
@@ -106,18 +106,12 @@ engine::Button* AddPill(engine::GameObject* window, const std::string& name, con
 
 ResultScreenPanel* BuildResultScreen(engine::GameObject* canvas)
 {
-    engine::RectTransform* root = AddRect(canvas, "ResultScreenPanel");
-    root->Stretch();
-    engine::RectTransform* content = AddRect(&root->Owner(), "Content");
-    content->Stretch();
+    const PanelFrame frame = AddPanelFrame(canvas, "ResultScreenPanel", {WindowWidth, WindowHeight});
+    engine::GameObject* windowObject = frame.Window;
 
-    // Swallows every tap meant for the table and the HUD behind it.
-    engine::Image* curtains = AddImage(&content->Owner(), "Curtains", "UI/Backdrop");
-    curtains->SetBorders({0, 0, 0, 0});
-    curtains->Rect().Stretch();
-    auto* group = curtains->Owner().AddComponent<engine::CanvasGroup>();
-
-    engine::Image* rays = AddImage(&content->Owner(), "Rays", "UI/Rays");
+    // The rays turn between the curtains and the window.
+    engine::Image* rays = AddImage(frame.Content, "Rays", "UI/Rays");
+    rays->Owner().GetTransform().SetSiblingIndex(frame.Window->GetTransform().SiblingIndex());
     rays->SetColor(RaysTint);
     rays->SetRaycastTarget(false);
     Pin(rays->Rect(), {0.5f, 0.5f}, {0, WindowHeight / 2 - 90}, {RaysSize, RaysSize});
@@ -125,20 +119,11 @@ ResultScreenPanel* BuildResultScreen(engine::GameObject* canvas)
     turning->RotationSpeed = RaysTurnSpeed;
     turning->Rays = &rays->Owner().GetTransform();
 
-    engine::Image* window = AddImage(&content->Owner(), "Window", "UI/PanelWindow");
-    window->SetBorders({56, 56, 56, 56});
-    Pin(window->Rect(), {0.5f, 0.5f}, {0, 0}, {WindowWidth, WindowHeight});
-    engine::GameObject* windowObject = &window->Owner();
-
-    engine::Image* header = AddImage(windowObject, "Header", "UI/PanelHeader");
-    header->SetBorders({48, 40, 48, 44});
-    header->SetRaycastTarget(false);
-    Pin(header->Rect(), {0.5f, 1}, {0, -16 - HeaderHeight / 2}, {WindowWidth - 32, HeaderHeight});
-    engine::Text* title = AddPanelLabel(&header->Owner(), "Title", "result_title", TitleFontSize, White);
+    engine::Text* title = AddPanelLabel(frame.Header, "Title", "result_title", TitleFontSize, White);
     title->Rect().Stretch();
     title->Rect().SetSizeDelta({-64, -8});
 
-    auto* panel = root->Owner().AddComponent<ResultScreenPanel>();
+    auto* panel = frame.Root->AddComponent<ResultScreenPanel>();
     panel->MovesCount = AddFigureRow(windowObject, "MovesCount", "result_moves", RowsTop);
     panel->TimeValue = AddFigureRow(windowObject, "TimeValue", "result_time", RowsTop + RowHeight + RowGap);
     // The coin stands at the row's right, the count left of it.
@@ -160,14 +145,14 @@ ResultScreenPanel* BuildResultScreen(engine::GameObject* canvas)
         secondRow, Half);
     panel->SharingImage = engine::Resources::Load<engine::Texture>("UI/ShareResult");
 
-    auto* show = root->Owner().AddComponent<PanelShowScale>();
-    show->Content = &content->Owner();
-    show->Curtains = group;
+    auto* show = frame.Root->AddComponent<PanelShowScale>();
+    show->Content = frame.Content;
+    show->Curtains = frame.Curtains;
     show->Panel = windowObject;
     show->AppearTime = AppearTime;
     show->DisappearTime = DisappearTime;
     panel->PanelShow = show;
-    content->Owner().SetActive(false);
+    frame.Content->SetActive(false);
     return panel;
 }
 

@@ -1,15 +1,62 @@
 #include "scenes/UiBuilders.h"
 
+#include "scenes/GameSceneSettings.h"
 #include "ui/LocalizeText.h"
 #include "ui/TextFit.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace klondike::scene {
+
+engine::GameObject* AddOrientedCanvas(const std::string& name, int sortOrder)
+{
+    engine::GameObject* root = engine::GameObject::Create(name);
+    root->AddComponent<engine::RectTransform>();
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->SetSortOrder(sortOrder);
+    canvas->SetReferenceResolution(PortraitReference);
+    canvas->SetMatchWidthOrHeight(0);
+    auto* layout = root->AddComponent<OrientationLayout>();
+    layout->Canvas = canvas;
+    layout->PortraitReference = PortraitReference;
+    layout->LandscapeReference = LandscapeReference;
+    return root;
+}
+
+PanelFrame AddPanelFrame(engine::GameObject* parent, const std::string& name, engine::Vec2 size)
+{
+    PanelFrame frame;
+    engine::RectTransform* root = AddRect(parent, name);
+    root->Stretch();
+    frame.Root = &root->Owner();
+
+    engine::RectTransform* content = AddRect(frame.Root, "Content");
+    content->Stretch();
+    frame.Content = &content->Owner();
+
+    engine::Image* curtains = AddImage(frame.Content, "Curtains", "UI/Backdrop");
+    curtains->SetBorders({0, 0, 0, 0});
+    curtains->Rect().Stretch();
+    frame.Curtains = curtains->Owner().AddComponent<engine::CanvasGroup>();
+
+    engine::Image* window = AddImage(frame.Content, "Window", "UI/PanelWindow");
+    window->SetBorders({56, 56, 56, 56});
+    Pin(window->Rect(), {0.5f, 0.5f}, {0, 0}, size);
+    frame.Window = &window->Owner();
+
+    engine::Image* header = AddImage(frame.Window, "Header", "UI/PanelHeader");
+    header->SetBorders({48, 40, 48, 44});
+    header->SetRaycastTarget(false);
+    Pin(header->Rect(), {0.5f, 1}, {0, -16 - PanelHeaderHeight / 2}, {size.x - 32, PanelHeaderHeight});
+    frame.Header = &header->Owner();
+    return frame;
+}
 
 engine::RectTransform* AddRect(engine::GameObject* parent, const std::string& name)
 {

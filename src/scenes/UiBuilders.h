@@ -15,6 +15,7 @@
 #include <string>
 
 namespace engine {
+class CanvasGroup;
 class GameObject;
 class Image;
 class RectTransform;
@@ -23,6 +24,21 @@ class Text;
 
 namespace klondike::scene {
 
+// A new root object with a screen-space canvas of that sort order, scaled with the width from the portrait
+// reference and laid out for each orientation by its OrientationLayout (the game's two references).
+engine::GameObject* AddOrientedCanvas(const std::string& name, int sortOrder = 0);
+// The frame of a panel: a root over the whole screen, its content (what the panel's motion shows and
+// hides), the curtains that dim the screen, and a window of `size` in the middle with its title band of
+// PanelHeaderHeight at the top.
+inline constexpr float PanelHeaderHeight = 112;
+struct PanelFrame {
+    engine::GameObject* Root = nullptr;
+    engine::GameObject* Content = nullptr;
+    engine::CanvasGroup* Curtains = nullptr;
+    engine::GameObject* Window = nullptr;
+    engine::GameObject* Header = nullptr;
+};
+PanelFrame AddPanelFrame(engine::GameObject* parent, const std::string& name, engine::Vec2 size);
 // A new child object of `parent` with a rectangle.
 engine::RectTransform* AddRect(engine::GameObject* parent, const std::string& name);
 

@@ -1,11 +1,16 @@
 #include "screens/SettingsPanel.h"
 
 #include "data/GameData.h"
+#include "retention/Sharing.h"
 #include "round/RoundController.h"
 #include "screens/NewGamePopup.h"
+#include "screens/StatsPanel.h"
+#include "screens/WithdrawConsentPopup.h"
 #include "services/GameAnalytics.h"
 #include "services/Interstitials.h"
+#include "themes/ThemesPanel.h"
 #include "ui/BackButtonManager.h"
+#include "ui/Localization.h"
 #include "ui/PanelShowBase.h"
 
 #include "engine/core/GameObject.h"
@@ -36,7 +41,12 @@ void SettingsPanel::Start()
     buttons.Bind(Replay, [this] { OnReplay(); });
     buttons.Bind(Sounds, [this] { OnSounds(); });
     buttons.Bind(LockScreen, [this] { OnLockScreen(); });
+    buttons.Bind(TellLost, [this] { OnTellLost(); });
+    buttons.Bind(Consent, [this] { OnConsent(); });
     buttons.Bind(Close, [this] { OnClose(); });
+    buttons.Bind(Themes, [this] { OnThemes(); });
+    buttons.Bind(Stats, [this] { OnStats(); });
+    buttons.Bind(Share, [this] { OnShare(); });
 }
 
 void SettingsPanel::OnDestroy()
@@ -47,12 +57,17 @@ void SettingsPanel::OnDestroy()
 
 bool SettingsPanel::IsOpen() const { return PanelShow && PanelShow->IsShown(); }
 
+bool SettingsPanel::TakesEntries() const { return IsOpen() && !PanelShow->IsHiding(); }
+
 void SettingsPanel::Show()
 {
+    if (TakesEntries())
+        return; // already open: a second entry on the back-key stack would need a second key press
     if (PanelShow)
         PanelShow->Show();
     UpdateSoundsState();
     UpdateLockScreenState();
+    UpdateTellLostState();
     if (BackButtonManager* back = BackButtonManager::Instance())
         back->Push(this);
 }
@@ -67,6 +82,8 @@ void SettingsPanel::Hide()
 
 void SettingsPanel::OnNewGame()
 {
+    if (!TakesEntries())
+        return;
     Hide();
     if (NewGamePopup)
         NewGamePopup->Show();
@@ -74,6 +91,8 @@ void SettingsPanel::OnNewGame()
 
 void SettingsPanel::OnReplay()
 {
+    if (!TakesEntries())
+        return;
     engine::Ref<SettingsPanel> self(this);
     Interstitials::ShowIfDue([self] {
         if (SettingsPanel* panel = self.Get())
@@ -103,6 +122,47 @@ void SettingsPanel::OnLockScreen()
     UpdateLockScreenState();
 }
 
+void SettingsPanel::OnTellLost()
+{
+    GameData::SetIsLostBanner(!GameData::IsLostBanner());
+    UpdateTellLostState();
+}
+
+void SettingsPanel::OnThemes()
+{
+    if (!TakesEntries())
+        return;
+    Hide();
+    if (ThemesPanel)
+        ThemesPanel->Show();
+    GameAnalytics::OpenThemePanel();
+}
+
+void SettingsPanel::OnStats()
+{
+    if (!TakesEntries())
+        return;
+    Hide();
+    if (StatsPanel)
+        StatsPanel->Show();
+}
+
+void SettingsPanel::OnShare()
+{
+    if (!TakesEntries())
+        return;
+    Sharing::Share(Localization::Get("share_text"), ShareImage.get());
+}
+
+void SettingsPanel::OnConsent()
+{
+    if (!TakesEntries())
+        return;
+    Hide();
+    if (WithdrawConsent)
+        WithdrawConsent->Show();
+}
+
 void SettingsPanel::UpdateSoundsState()
 {
     ShowSwitch(Sounds.Get(), SoundOn.Get(), SoundOff.Get(), GameData::IsSounds());
@@ -111,6 +171,11 @@ void SettingsPanel::UpdateSoundsState()
 void SettingsPanel::UpdateLockScreenState()
 {
     ShowSwitch(LockScreen.Get(), LockScreenOn.Get(), LockScreenOff.Get(), GameData::IsLockScreen());
+}
+
+void SettingsPanel::UpdateTellLostState()
+{
+    ShowSwitch(TellLost.Get(), TellLostOn.Get(), TellLostOff.Get(), GameData::IsLostBanner());
 }
 
 } // namespace klondike

@@ -6,20 +6,28 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
+#include <memory>
+
 namespace engine {
 class Button;
 class GameObject;
+class Texture;
 } // namespace engine
 
 namespace klondike {
 
 class NewGamePopup;
 class PanelShowBase;
+class StatsPanel;
+class ThemesPanel;
+class WithdrawConsentPopup;
 
 // The game's menu, opened from the HUD: a new game (through the new-game popup), a replay of the current
-// deal, and the sound and rotation-lock switches. An entry that opens another screen closes the menu
-// first. The panel keeps no state of its own: the switches show the player's record (GameData's IsSounds
-// and IsLockScreen), refreshed on every Show and after every toggle.
+// deal, the themes shop, the statistics, sharing the app, and the sound, rotation-lock and lost-round
+// switches. An entry that opens another screen closes the menu first; the entries act only while the menu
+// is open and not on its way out, so a second tap in a hurry neither replays twice nor opens a screen
+// twice. The panel keeps no state of its own: the switches show the player's record (GameData's IsSounds,
+// IsLockScreen and IsLostBanner), refreshed on every Show and after every toggle.
 class SettingsPanel : public engine::Component, public IBackButtonHandler {
 public:
     // Set in the scene.
@@ -32,10 +40,24 @@ public:
     engine::Ref<engine::Button> LockScreen;
     engine::Ref<engine::GameObject> LockScreenOn;
     engine::Ref<engine::GameObject> LockScreenOff;
+    engine::Ref<engine::Button> TellLost; // the lost-round banner's switch
+    engine::Ref<engine::GameObject> TellLostOn;
+    engine::Ref<engine::GameObject> TellLostOff;
     engine::Ref<engine::Button> Close;
     engine::Ref<klondike::NewGamePopup> NewGamePopup;
+    engine::Ref<engine::Button> Themes;
+    engine::Ref<engine::Button> Stats;
+    engine::Ref<engine::Button> Share;
+    std::shared_ptr<engine::Texture> ShareImage; // sent with the shared text
+    engine::Ref<klondike::ThemesPanel> ThemesPanel;
+    engine::Ref<klondike::StatsPanel> StatsPanel;
+    engine::Ref<engine::Button> Consent; // opens the consent-withdrawal popup
+    engine::Ref<WithdrawConsentPopup> WithdrawConsent;
 
     bool IsOpen() const;
+    // Open and not on its way out: the entries act only then.
+    bool TakesEntries() const;
+    // Does nothing while the panel is open.
     void Show();
     void Hide();
 
@@ -47,9 +69,15 @@ public:
     void OnInterstitialFinish();
     void OnSounds();
     void OnLockScreen();
+    void OnTellLost();
+    void OnThemes();
+    void OnStats();
+    void OnShare();
+    void OnConsent();
 
     void UpdateSoundsState();
     void UpdateLockScreenState();
+    void UpdateTellLostState();
 
 protected:
     void Start() override;

@@ -62,5 +62,7 @@ void GameAnalytics::BuyItem(std::string_view itemName) { LogEvent(Named("buy_ite
 void GameAnalytics::UseItem(std::string_view itemName) { LogEvent(Named("use_item_", itemName)); }
 void GameAnalytics::UseUndo() { LogEvent("use_undo"); }
 void GameAnalytics::OpenThemePanel() { LogEvent("open_theme_panel"); }
+void GameAnalytics::ShowLostBanner(bool canGoBack) { LogEvent("show_lost_banner", {{"way_back", canGoBack ? 1 : 0}}); }
+void GameAnalytics::GoBackToWinnable(int32_t steps) { LogEvent("go_back_to_winnable", {{"steps", steps}}); }
 
 } // namespace klondike

@@ -2,6 +2,7 @@
 
 #include "platform/AnalyticsSdk.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +31,10 @@ struct GameAnalytics {
     static void UseItem(std::string_view itemName); // "use_item_" + the item's name
     static void UseUndo();                         // "use_undo"
     static void OpenThemePanel();                  // "open_theme_panel"
+    // "show_lost_banner" with "way_back": 1 when an earlier position can still be won, 0 when none can.
+    static void ShowLostBanner(bool canGoBack);
+    // "go_back_to_winnable" with "steps": the steps taken back.
+    static void GoBackToWinnable(int32_t steps);
 };
 
 } // namespace klondike

@@ -9,6 +9,9 @@ namespace klondike {
 class PanelShowBase : public engine::Component {
 public:
     virtual bool IsShown() const = 0;
+    // Between Hide and the end of its motion: still shown, but on its way out. A motion that ends at once
+    // is never hiding.
+    virtual bool IsHiding() const { return false; }
     virtual void Show() = 0;
     virtual void Hide() = 0;
 };

@@ -26,6 +26,7 @@ void PanelShowScale::Show()
         return;
     }
     StopMotion();
+    hiding = false;
     Content->SetActive(true);
     Curtains->SetAlpha(0);
     Panel->GetTransform().SetLocalScale({HiddenScale, HiddenScale, HiddenScale});
@@ -38,10 +39,13 @@ void PanelShowScale::Hide()
     if (!Content || !Curtains || !Panel)
         return;
     StopMotion();
+    hiding = true;
     Curtains->SetAlpha(1);
     Panel->GetTransform().SetLocalScale({1, 1, 1});
     engine::Tweens::Fade(*Curtains, 0, DisappearTime);
-    engine::Tweens::Scale(Panel->GetTransform(), HiddenScale, DisappearTime).OnComplete([content = Content] {
+    engine::Tweens::Scale(Panel->GetTransform(), HiddenScale, DisappearTime).OnComplete([self = engine::Ref<PanelShowScale>(this), content = Content] {
+        if (self)
+            self->hiding = false;
         if (content)
             content->SetActive(false);
     });

@@ -28,11 +28,14 @@ public:
     engine::Ease TweenType = engine::Ease::OutBack; // of the growing motion; the shrinking one is linear
 
     bool IsShown() const override;
+    bool IsHiding() const override { return hiding; }
     void Show() override;
     void Hide() override;
 
 private:
     void StopMotion();
+
+    bool hiding = false;
 };
 
 } // namespace klondike

@@ -92,6 +92,30 @@ TEST(JsonTest, TextThatIsNotAnObjectGivesNoRecord)
     }
 }
 
+TEST(JsonTest, EnumerationNumbersOutOfTheirTypesRangeAreClampedIntoIt)
+{
+    // The number is clamped into the enumeration's underlying type, as for an integer field; whether the
+    // value names a member is the business of the record's check. A plain cast of 1e30 is undefined.
+    constexpr int32_t Largest = std::numeric_limits<int32_t>::max();
+    constexpr int32_t Smallest = std::numeric_limits<int32_t>::min();
+    const std::pair<const char*, int32_t> cases[] = {
+        {R"({"Tint":1e30})", Largest},
+        {R"({"Tint":-1e30})", Smallest},
+        {R"({"Tint":111111111111111111111111111111111111111111110})", Largest},
+        {R"({"Tint":3000000000})", Largest}, // an integer past 32 bits wraps when cast
+        {R"({"Tint":-3000000000})", Smallest},
+        {R"({"Tint":18446744073709551615})", Largest},
+        {R"({"Tint":0.9})", 0}, // a fraction is cut off towards zero
+        {R"({"Tint":0})", 0},
+    };
+    for (const auto& [text, value] : cases) {
+        SCOPED_TRACE(text);
+        const auto record = engine::RecordFromText<sample::Outer>(text);
+        ASSERT_TRUE(record);
+        EXPECT_EQ(static_cast<int32_t>(record->Tint), value);
+    }
+}
+
 TEST(JsonTest, NumbersOutOfTheFieldsRangeAreClampedIntoIt)
 {
     constexpr int32_t Largest = std::numeric_limits<int32_t>::max();

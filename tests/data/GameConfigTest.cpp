@@ -1,9 +1,17 @@
 #include "data/GameConfig.h"
 
+#include "data/ConfigCheck.h"
+#include "data/ConfigFile.h"
+
 #include "support/DataSandbox.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <limits>
 
 using klondike::GameConfig;
 using klondike::ThemeItemType;
@@ -88,4 +96,21 @@ TEST(GameConfigTest, PrivacyAddress)
 
     config.PrivacyLink = "https://example.org/privacy";
     EXPECT_EQ(config.PrivacyAddress("/anywhere"), "https://example.org/privacy");
+}
+
+// A catalogue entry whose Type is a number far past 32 bits (found by fuzzing the file): it reads clamped
+// into the type's range, as every number of a record does, and the check names it.
+TEST(GameConfigTest, TypeFarPastItsRangeIsClampedAndReported)
+{
+    std::ifstream in(KLONDIKE_SOURCE_DIR "/tests/data/fuzz/GameConfig-type-past-int32.json", std::ios::binary);
+    ASSERT_TRUE(in);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto parsed = klondike::ConfigFile::Parse<GameConfig>(text);
+    ASSERT_TRUE(parsed);
+    ASSERT_EQ(parsed->Record.Backgrounds.size(), 5u);
+    EXPECT_EQ(static_cast<int32_t>(parsed->Record.Backgrounds[4].Type), std::numeric_limits<int32_t>::max());
+    const std::vector<std::string> faults = klondike::ConfigCheck::Check(parsed->Record);
+    EXPECT_TRUE(std::any_of(faults.begin(), faults.end(),
+        [](const std::string& fault) { return fault.starts_with("Backgrounds[4] \"Seaside\": Type is"); }))
+        << "faults: " << faults.size();
 }

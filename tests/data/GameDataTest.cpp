@@ -4,9 +4,13 @@
 #include "support/DataSandbox.h"
 #include "support/LogCapture.h"
 
+#include "engine/base/Json.h"
+#include "engine/base/SettingsStore.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <string>
@@ -54,7 +58,7 @@ TEST_F(GameDataTest, FirstStartStoresDefaultsWithFirstItemsInOrderBackgroundBack
         R"({"Consent":false,"IsSounds":true,"IsLockScreen":false,"BackgroundName":"Meadow","CardFaceName":"Bold",)"
         R"("CardBackName":"Plain","Themes":["Meadow","Plain","Bold"],"Coins":0,"Stats":{"GamesWon":0,"TimeTotal":0,)"
         R"("TimeMin":0,"TimeMax":0,"MovesTotal":0,"MovesMin":0,"MovesMax":0,"TotalCoins":0},)"
-        R"("InterstitialSkippedTimes":0,"PendingCoins":0})");
+        R"("InterstitialSkippedTimes":0,"IsLostBanner":true,"PendingCoins":0})");
 }
 
 TEST_F(GameDataTest, StaleSelectionFallsBackToTheFirstItemAndKeepsTheOldNameOwned)
@@ -247,6 +251,8 @@ TEST_F(GameDataTest, BuyTheme)
         {"one coin short", 119, Item(ThemeItemType::CardFace, "Slim", 120), false, 119},
         {"free item with no coins", 0, Item(ThemeItemType::CardBack, "Dots", 0), true, 0},
         {"already owned", 500, Item(ThemeItemType::Background, "Meadow", 0), false, 500},
+        // A slip in the catalogue must not pay the player for taking the item.
+        {"price below zero is free", 30, Item(ThemeItemType::CardFace, "Slim", -50), true, 30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -315,4 +321,22 @@ TEST_F(GameDataTest, WithoutCatalogueTheStoredSelectionIsKept)
     EXPECT_EQ(GameData::BackgroundName(), "Dusk");
     EXPECT_EQ(GameData::CardFaceName(), "");
     EXPECT_EQ(GameData::Themes(), Strings{"Dusk"}) << "no empty names are added";
+}
+
+TEST_F(GameDataTest, AConsentChangeIsOnDiskAtOnceNotAtTheEndOfTheFrame)
+{
+    const auto consentOnDisk = [this] {
+        std::ifstream in(sandbox.DataFolder() / engine::SettingsStore::FileName);
+        if (!in)
+            return std::string("<no file>");
+        const engine::Json prefs = engine::Json::parse(in);
+        return engine::Json::parse(prefs.at(GameData::PrefsTag).get<std::string>()).at("Consent").dump();
+    };
+    GameData::GetData();
+    sandbox.Store().Flush(); // the new record is on disk; what follows is written by the consent alone
+    for (const bool given : {true, false, true}) {
+        SCOPED_TRACE(given);
+        GameData::SetConsent(given);
+        EXPECT_EQ(consentOnDisk(), given ? "true" : "false");
+    }
 }

@@ -157,7 +157,8 @@ TEST_F(AdsPlayTest, WhenEveryLoadFailsTheNewDealComesAtOnceAndTheLoadsAreRetried
 
 TEST_F(AdsPlayTest, WithoutThePlayersConsentNoAdIsRequestedAndDealsComeAtOnce)
 {
-    auto game = StartWithAds();
+    // Opened straight onto the table, so the record holds no consent.
+    auto game = StartAsStored({"--seed", "3", "--resources", Resources().string(), "--scene", "Game"});
     for (int deal = 0; deal < 3; ++deal)
         AskForANewDeal(*game);
     const engine::Json dump = game->Dump();

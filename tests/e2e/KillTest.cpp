@@ -85,6 +85,7 @@ TEST_F(KillTest, TheNextStartResumesTheRoundWithEveryMoveButAtMostTheLast)
     const int kills = EnvironmentNumber("KLONDIKE_KILLS", 6);
     std::optional<GameState> confirmed;
     int resumedChecked = 0;
+    GiveConsent();
     for (int kill = 0; kill < kills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         GameProcess game(Data(), {"--seed", std::to_string(kill)});

@@ -221,7 +221,8 @@ TEST_F(MenuPlayTest, ASessionFromANewWinnableDealToItsWinLogsItsEventsInOrder)
 
 TEST_F(MenuPlayTest, WithoutThePlayersConsentASessionSendsNoAnalytics)
 {
-    auto game = Start(); // a new install: its record holds no consent
+    // A new install, its record holding no consent, opened straight onto the table.
+    auto game = StartAsStored({"--seed", "3", "--scene", "Game"});
     NewDeal(*game, "WinningGame");
     game->Send("press Undo");
     game->Send("idle");

@@ -52,6 +52,12 @@ protected:
                 places.push_back(card.at("Window")[0].dump() + " " + card.at("Window")[1].dump());
             }
         const int roll = number(0, 99);
+        // In a lost round Hint offers the way back instead of a move, as the banner does.
+        const engine::Json& lost = dump.at("LostBanner");
+        if (lost == "CanGoBack" && roll < 30)
+            return {"press BackToWinnable", frames(20)};
+        if (lost == "CannotBeWon" && roll < 30)
+            return {"press NewDeal", frames(20)};
         if (dump.at("AutoComplete").get<bool>() && roll < 20)
             return {"press AutoComplete", frames(120)};
         if (roll < 30)
@@ -82,17 +88,23 @@ protected:
 TEST_P(RandomPlayTest, KeepsTheRulesLogsNoErrorAndResumesTheRoundItLeft)
 {
     std::mt19937 random(GetParam());
-    auto game = Start({"--seed", std::to_string(GetParam())});
+    // Without the player's consent and so without ads, opened straight onto the table.
+    auto game = StartAsStored({"--seed", std::to_string(GetParam()), "--scene", "Game"});
     engine::Json dump = game->Dump();
-    int mostMoves = 0;
+    // Moves made over the session: new deals, replays and the way back start the count of a round anew,
+    // so its highest value alone says little of how much was played.
+    int movesMade = 0;
+    int movesBefore = 0;
     for (int action = 0; action < Actions; ++action) {
         for (const std::string& line : ChooseAction(dump, random))
             game->Send(line);
         dump = game->Dump();
         ASSERT_TRUE(testing_support::KeepsInvariants(StateOf(dump))) << "after action " << action << "\n" << game->Log();
-        mostMoves = std::max(mostMoves, dump.at("Moves").get<int>());
+        const int moves = dump.at("Moves").get<int>();
+        movesMade += std::max(0, moves - movesBefore);
+        movesBefore = moves;
     }
-    EXPECT_GT(mostMoves, 20) << "the session hardly played";
+    EXPECT_GT(movesMade, 40) << "the session hardly played";
     game->Send("idle");
     dump = game->Dump();
     const GameState left = StateOf(dump);
@@ -100,7 +112,7 @@ TEST_P(RandomPlayTest, KeepsTheRulesLogsNoErrorAndResumesTheRoundItLeft)
     ASSERT_EQ(game->Quit(), 0) << game->Log();
     EXPECT_EQ(game->Log().find("[error]"), std::string::npos) << game->Log();
 
-    auto next = Start({"--seed", std::to_string(GetParam() + 1000)});
+    auto next = StartAsStored({"--seed", std::to_string(GetParam() + 1000), "--scene", "Game"});
     const engine::Json resumed = next->Dump();
     EXPECT_EQ(resumed.at("Coins"), dump.at("Coins"));
     if (!won) { // a won round is not kept

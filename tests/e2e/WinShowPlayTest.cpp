@@ -112,7 +112,7 @@ protected:
 TEST_F(WinShowPlayTest, FourWinsInARowShowTheFourShowsInTurnAndTheFifthTheFirstAgain)
 {
     StoreRoundOneMoveFromTheWin();
-    auto game = Start({"--seed", "3"}, Size);
+    auto game = StartAsStored({"--seed", "3", "--scene", "Game"}, Size); // no consent, so no ads between the wins
     EXPECT_TRUE(game->Dump().at("WinShow").is_null());
 
     std::vector<std::string> shown;
@@ -146,7 +146,7 @@ TEST_F(WinShowPlayTest, FourWinsInARowShowTheFourShowsInTurnAndTheFifthTheFirstA
 TEST_F(WinShowPlayTest, ATripleTapSweepsTheCardsOffOnceAndTheNextDealBringsThemBack)
 {
     StoreRoundOneMoveFromTheWin();
-    auto game = Start({"--seed", "3"}, Size);
+    auto game = StartAsStored({"--seed", "3", "--scene", "Game"}, Size); // no consent, so no ads between the wins
     game->Send("press Hint");
     game->Send("seconds 1.5");
     const engine::Json playing = game->Dump();

@@ -25,3 +25,16 @@ TEST(GyroscopeTest, ASimulatedOneReportsItsRate)
     EXPECT_FALSE(Gyroscope::IsAvailable());
     Gyroscope::Close();
 }
+
+TEST(GyroscopeTest, ASimulatedOneOpensAndOutlivesAClose)
+{
+    Gyroscope::Simulate(Vec3{0, 0.5f, 0});
+    EXPECT_FALSE(Gyroscope::IsOpen());
+    EXPECT_TRUE(Gyroscope::Open());
+    EXPECT_TRUE(Gyroscope::IsOpen());
+    Gyroscope::Close();
+    EXPECT_FALSE(Gyroscope::IsOpen()) << "released";
+    EXPECT_TRUE(Gyroscope::IsAvailable()) << "the stand-in stays for the next one who opens it";
+    EXPECT_EQ(Gyroscope::RotationRate(), (Vec3{0, 0.5f, 0}));
+    Gyroscope::Simulate(std::nullopt);
+}

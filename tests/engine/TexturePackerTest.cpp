@@ -48,7 +48,9 @@ TEST(TexturePackerTest, FiftyFourCardsFitOneAtlasOf2048WithPadding)
     ExpectApartAndInside(layout, 4);
 }
 
-TEST(TexturePackerTest, StartsSmallAndDoublesUntilEverythingFits)
+// The width is the power of two the packing reached; the height ends below the lowest row, padding
+// included (three rows of 10 + 2 and a padding of 2 are 38).
+TEST(TexturePackerTest, StartsSmallAndDoublesUntilEverythingFitsThenEndsBelowItsLowestRow)
 {
     struct Case {
         std::vector<TexturePacker::Size> sizes;
@@ -58,8 +60,8 @@ TEST(TexturePackerTest, StartsSmallAndDoublesUntilEverythingFits)
     const Case cases[] = {
         {{{30, 30}}, 32, 32},
         {{{30, 30}, {30, 30}, {30, 30}, {30, 30}}, 64, 64},
-        {{{100, 10}, {100, 10}, {100, 10}}, 128, 64},
-        {{{33, 17}}, 64, 32},
+        {{{100, 10}, {100, 10}, {100, 10}}, 128, 38},
+        {{{33, 17}}, 64, 21},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.sizes.size() << " inputs, the first " << c.sizes[0].width << " x "
@@ -81,11 +83,12 @@ TEST(TexturePackerTest, InputsThatDoNotFitAreReportedNotDropped)
     EXPECT_TRUE(layout.places[0] && layout.places[2]);
     EXPECT_FALSE(layout.places[1] || layout.places[3]);
 
-    // More than the largest atlas holds: 10 x 7 cards of 204 x 284 fit 2048 x 2048, the rest are reported.
+    // More than the largest atlas holds: 10 x 7 cards of 204 x 284 fit 2048 x 2048, the rest are reported;
+    // the atlas ends below the seventh row (7 x 284 + 4).
     const std::vector<TexturePacker::Size> many(75, {200, 280});
     const TexturePacker::Layout full = TexturePacker::Arrange(many, 4, 2048);
     EXPECT_EQ(full.width, 2048);
-    EXPECT_EQ(full.height, 2048);
+    EXPECT_EQ(full.height, 1992);
     EXPECT_EQ(full.unplaced.size(), 5u);
     size_t placed = 0;
     for (const auto& place : full.places)

@@ -137,8 +137,8 @@ protected:
     AdsManager& Spawn()
     {
         engine::GameObject* object = engine::GameObject::Create("AdsManager");
+        managerObject = object; // before the component, which destroys its object at once when a duplicate
         auto* manager = object->AddComponent<AdsManager>();
-        managerObject = object;
         frames.Run();
         return *manager;
     }

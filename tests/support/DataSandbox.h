@@ -4,6 +4,8 @@
 
 #include "data/GameConfig.h"
 #include "data/GameData.h"
+#include "retention/DailyBonus.h"
+#include "retention/LocalNotifications.h"
 #include "ui/Localization.h"
 
 #include "engine/base/SettingsStore.h"
@@ -19,8 +21,9 @@ namespace testing_support {
 
 // A fresh process's view of the player data and the resources: the main settings store over an empty
 // data folder, the resources folder pointing at an empty temporary folder, the cached text assets dropped,
-// the caches of GameData, GameConfig and Localization forgotten, and the system language English (as
-// "--lang en", so no test depends on the machine's locale). Everything is put back when it goes.
+// the caches of GameData, GameConfig, Localization, DailyBonus and LocalNotifications forgotten, and the
+// system language English (as "--lang en", so no test depends on the machine's locale). Everything is put
+// back when it goes.
 class DataSandbox {
 public:
     DataSandbox() : previousResources(engine::Resources::Root())
@@ -70,6 +73,8 @@ private:
         klondike::GameData::Unload();
         klondike::GameConfig::Unload();
         klondike::Localization::Unload();
+        klondike::DailyBonus::Reset();
+        klondike::LocalNotifications::Reset();
     }
 
     TempFolder data;

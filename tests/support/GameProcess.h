@@ -11,6 +11,11 @@
 // the game's log goes to a file of the data folder's parent, which failures print. With
 // KLONDIKE_GAME_WINDOWED set (not "0") the game opens a real window on the video driver the environment
 // names instead (the ctest PlayInRealWindow runs the scripted-play tests so under xvfb-run).
+//
+// Unless told TodaysBonus::Offered, the player has taken today's daily bonus already (see TodaysBonus.h),
+// so its panel does not cover the table.
+
+#include "support/TodaysBonus.h"
 
 #include "engine/base/Json.h"
 
@@ -42,12 +47,17 @@ inline bool GameWindowed()
     return flag && *flag && std::string(flag) != "0";
 }
 
+// Whether a start finds today's daily bonus still to be taken.
+enum class TodaysBonus { Taken, Offered };
+
 class GameProcess {
 public:
     GameProcess(const std::filesystem::path& dataFolder, std::vector<std::string> extra = {},
-        std::string size = "1080x1920")
+        std::string size = "1080x1920", TodaysBonus bonus = TodaysBonus::Taken)
         : logFile(dataFolder.string() + ".log")
     {
+        if (bonus == TodaysBonus::Taken)
+            StoreBonusTakenToday(dataFolder);
         std::signal(SIGPIPE, SIG_IGN); // a game that ended must fail the test, not end it
         const bool windowed = GameWindowed();
         std::vector<std::string> arguments{KLONDIKE_EXE, "--size", size, "--fixed-dt", "0.0166667", "--data-dir",
@@ -155,6 +165,9 @@ public:
         waitpid(child, nullptr, 0);
         exited = true;
     }
+
+    // The game's process id, while it runs (to read what the system says of it).
+    pid_t Pid() const { return child; }
 
     std::string Log() const
     {

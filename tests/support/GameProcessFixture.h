@@ -6,9 +6,12 @@
 //     TEST_F(MyTest, Something) { auto game = Start(); game->Send("tap-pile Hand"); ... }
 //
 // Data() is the game's data folder (in a temporary folder removed after the test; it need not exist before
-// the game starts); Start runs the game there and waits until its table is at rest after the first deal or
-// resume. AnalyticsLines and AnalyticsNames read back the events the game logged there; the game logs
-// none unless the player's record holds their consent, which GiveConsent stores before the start.
+// the game starts); Start stores the player's consent there (GiveConsent), so the game passes its consent
+// screen on to the table, runs the game and waits until its table is at rest after the first deal or
+// resume (as a player who has taken today's daily bonus, unless told TodaysBonus::Offered). StartAsStored
+// leaves the stored record as it is: without consent the game waits on the consent screen. AnalyticsLines
+// and AnalyticsNames read back the events the game logged there; the game logs none unless the player's
+// record holds their consent.
 
 #include "support/GameProcess.h"
 #include "support/TempFolder.h"
@@ -31,9 +34,17 @@ class GameProcessFixture : public ::testing::Test {
 protected:
     std::filesystem::path Data() const { return folder.Path() / "data"; }
 
-    std::unique_ptr<GameProcess> Start(std::vector<std::string> extra = {"--seed", "3"}, std::string size = "1080x1920")
+    std::unique_ptr<GameProcess> Start(std::vector<std::string> extra = {"--seed", "3"}, std::string size = "1080x1920",
+        TodaysBonus bonus = TodaysBonus::Taken)
     {
-        auto game = std::make_unique<GameProcess>(Data(), std::move(extra), std::move(size));
+        GiveConsent();
+        return StartAsStored(std::move(extra), std::move(size), bonus);
+    }
+
+    std::unique_ptr<GameProcess> StartAsStored(std::vector<std::string> extra = {"--seed", "3"},
+        std::string size = "1080x1920", TodaysBonus bonus = TodaysBonus::Taken)
+    {
+        auto game = std::make_unique<GameProcess>(Data(), std::move(extra), std::move(size), bonus);
         game->Send("idle");
         return game;
     }

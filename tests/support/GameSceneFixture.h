@@ -12,12 +12,15 @@
 // Tests that link the scene assembly (klondike_scenes) use it.
 
 #include "support/StateText.h"
+#include "support/TodaysBonus.h"
 #include "support/TempFolder.h"
 #include "support/WindowShapes.h"
 
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "logic/GameSaves.h"
+#include "retention/DailyBonus.h"
+#include "retention/LocalNotifications.h"
 #include "round/RoundController.h"
 #include "round/RoundSources.h"
 #include "scenes/GameScene.h"
@@ -70,6 +73,7 @@ protected:
         engine::ImageLoader::RegisterResourceLoaders();
         engine::SystemInfo::SetLanguageOverride("en");
         engine::SettingsStore::OpenMain(data.Path());
+        StoreBonusTakenToday(engine::SettingsStore::Main()); // the bonus panel would cover the table
         ForgetCaches();
         engine::EventSystem::Reset();
         engine::Input::Reset();
@@ -150,6 +154,8 @@ private:
         klondike::GameData::Unload();
         klondike::GameConfig::Unload();
         klondike::Localization::Unload();
+        klondike::DailyBonus::Reset();
+        klondike::LocalNotifications::Reset();
     }
 
     TempFolder data;

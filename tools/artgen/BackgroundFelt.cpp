@@ -9,7 +9,8 @@ namespace artgen {
 namespace {
 
 // Green baize: lighter in the middle, darker toward the edges, with fine fibres and faint mottling.
-// Drawn to any square size; the texture scales with it.
+// Drawn to any square size; the texture scales with it. The table shows it at 768 x 768, stretched to
+// cover the screen: its soft light and fibres look the same as at 1024, in 2.25 MB of memory instead of 4.
 void Felt(Image& image)
 {
     const double size = image.Width();
@@ -32,7 +33,7 @@ void Felt(Image& image)
 
 void AddFeltBackground(Catalogue& catalogue)
 {
-    AddBackgroundPicture(catalogue, "Felt", "Felt", 1024, 1024,
+    AddBackgroundPicture(catalogue, "Felt", "Felt", 768, 768,
                          "green felt, stretched to cover the screen behind the table (the default background)",
                          Felt);
     AddBackgroundIcon(catalogue, "Felt", Felt);

@@ -1,8 +1,9 @@
 #include "engine/app/AppOptions.h"
 
+#include "engine/base/compat/CharConv.h"
+
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 

@@ -6,17 +6,21 @@
 #include "engine/base/SettingsStore.h"
 #include "engine/core/AppServices.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/FramePace.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SystemInfo.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
-#include "engine/core/Tween.h"
 #include "engine/render/ImageLoader.h"
 #include "engine/render/Renderer2D.h"
 
 #include <fmt/format.h>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -213,8 +217,7 @@ int Application::Run()
         Renderer2D::RenderFrame(window->Device(),
             window->IsHeadless() ? Renderer2D::Output::CompareOnly : Renderer2D::Output::Present);
         FrameLoop::FinishFrame();
-        const bool moving = Renderer2D::LastFrameChanged() || Tweens::ActiveCount() > 0 || Routines::RunningCount() > 0;
-        restingFrames = moving ? 0 : restingFrames + 1;
+        restingFrames = MovedThisFrame() ? 0 : restingFrames + 1;
 
         if (options.frames > 0 && ++frames >= options.frames)
             break;
@@ -296,16 +299,28 @@ void Application::HandleOwnEvent(const SDL_Event& event)
     }
 }
 
+// Motion that wants the full frame rate: a tween or routine other than an ambient one, or a changed
+// picture while no ambient motion runs (with one, the picture changes by itself at its own pace).
+bool Application::MovedThisFrame()
+{
+    const bool changed = Renderer2D::LastFrameChanged() && FramePace::AmbientRate() == 0;
+    return changed || FramePace::ForegroundTweenCount() > 0 || Routines::RunningCount() > 0;
+}
+
 // A table at rest changes only its clock label once a second; after a few frames without change or motion
-// the loop runs at the slowest step the frame clock allows, and any event ends the wait at once.
+// the loop runs at the slowest step the frame clock allows, or at the pace ambient motion asks for
+// (FramePace), and any event ends the wait at once.
 constexpr int RestingFramesBeforeSlowing = 3;
 
 void Application::WaitForNextFrame()
 {
     const uint64_t frequency = SDL_GetPerformanceFrequency();
     const bool resting = !window->IsHeadless() && restingFrames >= RestingFramesBeforeSlowing;
-    const uint64_t period = resting ? static_cast<uint64_t>(frequency * Time::MaxDeltaTime)
-                                    : frequency / static_cast<uint64_t>(Time::TargetFrameRate());
+    const int target = Time::TargetFrameRate();
+    const int ambient = std::min(FramePace::AmbientRate(), target);
+    const uint64_t period = !resting  ? frequency / static_cast<uint64_t>(target)
+                            : ambient ? frequency / static_cast<uint64_t>(ambient)
+                                      : static_cast<uint64_t>(frequency * Time::MaxDeltaTime);
     nextFrameDue += period;
     uint64_t now = SDL_GetPerformanceCounter();
     if (now > nextFrameDue + period)
@@ -331,8 +346,27 @@ void Application::WaitForNextFrame()
     }
 }
 
+namespace {
+
+// The C library's allocator, set for a game that holds a few large pictures and runs a few threads:
+// glibc gives every thread that allocates an arena of its own, whose touched pages stay resident, and
+// after the first large block is freed it serves large blocks from the heap, where freed ones need not go
+// back to the system. Measured headless at 1080 x 1920 after the first deal: 62.5 MB resident as glibc
+// starts, 56.8 MB with one arena and large blocks (the card pictures packed into the atlas) mapped on
+// their own; no frame got slower.
+void TuneAllocator()
+{
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
+} // namespace
+
 int RunApplication(int argc, char** argv, Application::Config config)
 {
+    TuneAllocator();
     const std::string program = argc > 0 ? argv[0] : "klondike";
     AppOptions options;
     try {

@@ -79,6 +79,7 @@ private:
     void DeliverEvents();
     void HandleOwnEvent(const SDL_Event& event);
     void WaitForNextFrame();
+    static bool MovedThisFrame();
 
     AppOptions options;
     Config config;

@@ -1,7 +1,8 @@
 #include "engine/base/Json.h"
 
+#include "engine/base/compat/CharConv.h"
+
 #include <array>
-#include <charconv>
 #include <cmath>
 
 namespace engine {

@@ -13,7 +13,8 @@
 //
 // Writing gives every field under its own name, in that order. Reading is lenient: a missing key, or a
 // value of the wrong JSON type, keeps the field's default instead of rejecting the whole record; a number
-// outside the range of its field's type is clamped into it (1e30 for an int32_t field reads as 2147483647).
+// outside the range of its field's type is clamped into it (1e30 for an int32_t field reads as 2147483647),
+// an enumeration's number into the range of its underlying type.
 // Floats are written in the shortest text that reads back to the same 32-bit float ("0.1", not
 // "0.10000000149011612"); the records hold no doubles.
 
@@ -90,6 +91,10 @@ bool ReadField(const Json& object, const char* key, T& field)
             return false;
     if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
         field = ClampedNumber<T>(*it);
+        return true;
+    } else if constexpr (std::is_enum_v<T>) {
+        // nlohmann casts the number to the underlying type, which is undefined for 1e30.
+        field = static_cast<T>(ClampedNumber<std::underlying_type_t<T>>(*it));
         return true;
     } else {
         try {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <coroutine>
+#include "engine/base/compat/Coroutine.h"
+
 #include <cstdint>
 #include <exception>
 #include <functional>

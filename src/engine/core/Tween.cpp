@@ -316,6 +316,13 @@ int TweenRegistry::ActiveCount() const
         running.begin(), running.end(), [](const TweenCore* t) { return !t->nested && !t->completed && t->IsAlive(); }));
 }
 
+int TweenRegistry::ActiveCount(const std::function<bool(const GameObject*)>& counted) const
+{
+    return static_cast<int>(std::count_if(running.begin(), running.end(), [&counted](const TweenCore* t) {
+        return !t->nested && !t->completed && t->IsAlive() && counted(t->target.Get());
+    }));
+}
+
 void TweenRegistry::Compact()
 {
     if (busy > 0)
@@ -566,6 +573,11 @@ bool Tweens::IsTweening(GameObject* target)
 int Tweens::ActiveCount()
 {
     return TweenRegistry::Instance().ActiveCount();
+}
+
+int Tweens::ActiveCount(const std::function<bool(const GameObject*)>& counted)
+{
+    return TweenRegistry::Instance().ActiveCount(counted);
 }
 
 void Tweens::Update(float deltaTime)

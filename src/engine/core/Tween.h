@@ -184,6 +184,8 @@ struct Tweens {
     static bool IsTweening(GameObject* target);
     // Running free-standing tweens and sequences.
     static int ActiveCount();
+    // Those attached to an object (nullptr: to none) that passes `counted`.
+    static int ActiveCount(const std::function<bool(const GameObject*)>& counted);
 
     // The tween phase of the frame.
     static void Update(float deltaTime);

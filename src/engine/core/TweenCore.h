@@ -157,6 +157,8 @@ public:
     void KillAll();
     bool IsTweening(ObjectId object) const;
     int ActiveCount() const;
+    // Those whose target (nullptr for none) passes `counted`.
+    int ActiveCount(const std::function<bool(const GameObject*)>& counted) const;
     // Removes finished and killed tweens, unless an update or kill is running.
     void Compact();
 

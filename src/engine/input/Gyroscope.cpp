@@ -13,6 +13,7 @@ struct State {
     bool searched = false;
     bool subsystem = false;
     std::optional<Vec3> simulated;
+    bool open = false; // Open succeeded and Close has not been called since
 };
 
 State& TheState()
@@ -29,8 +30,10 @@ State& TheState()
 bool Gyroscope::Open()
 {
     State& s = TheState();
-    if (s.sensor)
+    if (s.sensor || s.simulated) {
+        s.open = true;
         return true;
+    }
     if (s.searched)
         return false;
     s.searched = true;
@@ -44,6 +47,7 @@ bool Gyroscope::Open()
             continue;
         s.sensor = SDL_SensorOpen(i);
         if (s.sensor) {
+            s.open = true;
             Log::Info(fmt::format("Gyroscope: {}", SDL_SensorGetName(s.sensor) ? SDL_SensorGetName(s.sensor) : "unnamed"));
             return true;
         }
@@ -59,7 +63,12 @@ void Gyroscope::Close()
         SDL_SensorClose(s.sensor);
     if (s.subsystem)
         SDL_QuitSubSystem(SDL_INIT_SENSOR);
-    s = State{};
+    s = State{.simulated = s.simulated};
+}
+
+bool Gyroscope::IsOpen()
+{
+    return TheState().open;
 }
 
 bool Gyroscope::IsAvailable()

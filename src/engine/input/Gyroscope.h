@@ -11,9 +11,12 @@ namespace engine {
 // device's x, y and z axes, as SDL reports them (already calibrated, so the unbiased rate is the same).
 class Gyroscope {
 public:
-    // Opens the first gyroscope SDL finds; false (and one information line) when there is none.
+    // Opens the first gyroscope SDL finds (or the simulated one); false (and one information line) when
+    // there is none. A real sensor is read only while open; Close releases it and the sensor subsystem, so
+    // the device stops delivering its readings. The simulated rate outlives Close.
     static bool Open();
     static void Close();
+    static bool IsOpen();
     static bool IsAvailable();
 
     static Vec3 RotationRate();

@@ -3,7 +3,6 @@
 #include "engine/app/Application.h"
 #include "engine/core/Time.h"
 #include "engine/input/EventSystem.h"
-#include "engine/input/Gyroscope.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/render/Screen.h"
 
@@ -55,7 +54,6 @@ void Input::Install(Application& application)
     // Android sends the back key to the app only when asked to.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     application.AddEventHandler(&Input::HandleEvent);
-    Gyroscope::Open();
 }
 
 void Input::HandleEvent(const SDL_Event& event)

@@ -16,7 +16,7 @@ class Application;
 // the back key. Install hooks it into the application's event seam.
 class Input {
 public:
-    // Handles the application's events from now on and opens the gyroscope when there is one.
+    // Handles the application's events from now on (the gyroscope is opened by whoever reads it).
     static void Install(Application& application);
     // One SDL event of the input phase.
     static void HandleEvent(const SDL_Event& event);

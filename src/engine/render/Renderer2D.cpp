@@ -1,5 +1,6 @@
 #include "engine/render/Renderer2D.h"
 
+#include "engine/base/compat/Bit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -9,7 +10,6 @@
 #include "engine/render/ScreenOverlay.h"
 
 #include <algorithm>
-#include <bit>
 #include <vector>
 
 namespace engine {

@@ -1,11 +1,11 @@
 #include "engine/script/ScriptLine.h"
 
+#include "engine/base/compat/CharConv.h"
 #include "engine/script/ScriptCommand.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace engine {

@@ -65,7 +65,7 @@ std::optional<GlyphSlot> GlyphAtlas::Add(SDL_Surface& glyph, RectInt crop)
         place = Place(pages.back(), crop.width, crop.height);
     if (!place) {
         Page fresh;
-        fresh.rgba.assign(static_cast<size_t>(PageSize) * PageSize * 4, 0);
+        fresh.coverage.assign(static_cast<size_t>(PageSize) * PageSize, 0);
         pages.push_back(std::move(fresh));
         pageIndex = static_cast<int>(pages.size()) - 1;
         place = Place(pages.back(), crop.width, crop.height);
@@ -76,18 +76,26 @@ std::optional<GlyphSlot> GlyphAtlas::Add(SDL_Surface& glyph, RectInt crop)
     for (int y = 0; y < crop.height; ++y) {
         const auto* source = static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(crop.y + y) * rgba->pitch
             + static_cast<ptrdiff_t>(crop.x) * 4;
-        uint8_t* target = page.rgba.data() + (static_cast<size_t>(place->y + y) * PageSize + static_cast<size_t>(place->x)) * 4;
-        for (int x = 0; x < crop.width; ++x) {
-            // White, with the glyph's coverage as alpha: the label's colour tints it when drawn.
-            target[x * 4 + 0] = 255;
-            target[x * 4 + 1] = 255;
-            target[x * 4 + 2] = 255;
-            target[x * 4 + 3] = source[x * 4 + 3];
-        }
+        uint8_t* target = page.coverage.data() + static_cast<size_t>(place->y + y) * PageSize + static_cast<size_t>(place->x);
+        for (int x = 0; x < crop.width; ++x)
+            target[x] = source[x * 4 + 3];
     }
     SDL_UnlockSurface(rgba.get());
     page.dirty = Union(page.dirty, *place);
     return GlyphSlot{pageIndex, *place};
+}
+
+std::vector<uint8_t> GlyphAtlas::WhiteTexels(const Page& page, const RectInt& area)
+{
+    // White, with the glyph's coverage as alpha: the label's colour tints it when drawn.
+    std::vector<uint8_t> texels(static_cast<size_t>(area.width) * static_cast<size_t>(area.height) * 4, 255);
+    for (int y = 0; y < area.height; ++y) {
+        const uint8_t* source = page.coverage.data() + static_cast<size_t>(area.y + y) * PageSize + static_cast<size_t>(area.x);
+        uint8_t* target = texels.data() + static_cast<size_t>(y) * static_cast<size_t>(area.width) * 4;
+        for (int x = 0; x < area.width; ++x)
+            target[x * 4 + 3] = source[x];
+    }
+    return texels;
 }
 
 const Texture* GlyphAtlas::PageTexture(int index)
@@ -99,8 +107,8 @@ const Texture* GlyphAtlas::PageTexture(int index)
         return nullptr;
     Page& page = pages[static_cast<size_t>(index)];
     if (!page.texture || !page.texture->IsValid() || page.device != device) {
-        page.texture = std::make_unique<Texture>(
-            Texture::FromPixels(PageSize, PageSize, page.rgba, fmt::format("Glyphs{}", index)));
+        page.texture = std::make_unique<Texture>(Texture::FromPixels(
+            PageSize, PageSize, WhiteTexels(page, RectInt{0, 0, PageSize, PageSize}), fmt::format("Glyphs{}", index)));
         page.device = device;
         page.dirty.reset();
         return page.texture->IsValid() ? page.texture.get() : nullptr;
@@ -110,9 +118,9 @@ const Texture* GlyphAtlas::PageTexture(int index)
         Uint32 format = 0;
         SDL_QueryTexture(page.texture->Handle(), &format, nullptr, nullptr, nullptr);
         const RectInt& r = *page.dirty;
-        std::vector<uint8_t> converted(static_cast<size_t>(r.width) * static_cast<size_t>(r.height) * 4);
-        const uint8_t* source = page.rgba.data() + (static_cast<size_t>(r.y) * PageSize + static_cast<size_t>(r.x)) * 4;
-        SDL_ConvertPixels(r.width, r.height, SDL_PIXELFORMAT_RGBA32, source, PageSize * 4, format, converted.data(),
+        const std::vector<uint8_t> white = WhiteTexels(page, r);
+        std::vector<uint8_t> converted(white.size());
+        SDL_ConvertPixels(r.width, r.height, SDL_PIXELFORMAT_RGBA32, white.data(), r.width * 4, format, converted.data(),
             r.width * 4);
         const SDL_Rect rect{r.x, r.y, r.width, r.height};
         if (SDL_UpdateTexture(page.texture->Handle(), &rect, converted.data(), r.width * 4) != 0)

@@ -22,8 +22,9 @@ struct GlyphSlot {
 
 // The pictures of every glyph any label has drawn, white with the coverage in alpha, packed on shelves into
 // pages of 1024 x 1024 texels, so the text of a whole canvas draws from one or two textures. The pages are
-// kept in memory; their textures are made, or brought up to date, only when drawing asks for them, and
-// made afresh on a new render device. Process-wide; main thread only.
+// kept in memory as coverage alone, a byte a texel (a quarter of their texture), so a texture can be made
+// again on a new render device; their textures are made, or brought up to date, only when drawing asks for
+// them. Process-wide; main thread only.
 class GlyphAtlas {
 public:
     static constexpr int PageSize = 1024;
@@ -40,7 +41,7 @@ public:
 
 private:
     struct Page {
-        std::vector<uint8_t> rgba; // PageSize x PageSize texels
+        std::vector<uint8_t> coverage; // PageSize x PageSize texels, a byte each
         int shelfY = 0;            // top of the open shelf
         int shelfHeight = 0;
         int cursorX = 0;
@@ -50,6 +51,8 @@ private:
     };
 
     std::optional<RectInt> Place(Page& page, int width, int height);
+    // The texels of `area` of a page as white RGBA with the coverage in alpha, rows packed.
+    static std::vector<uint8_t> WhiteTexels(const Page& page, const RectInt& area);
 
     std::vector<Page> pages;
 };

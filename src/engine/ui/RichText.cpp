@@ -1,6 +1,7 @@
 #include "engine/ui/RichText.h"
 
-#include <charconv>
+#include "engine/base/compat/CharConv.h"
+
 #include <cmath>
 
 namespace engine {

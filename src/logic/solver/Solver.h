@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/base/compat/StopToken.h"
 #include "logic/GameState.h"
 #include "logic/solver/SolverMove.h"
 
 #include <cstdint>
-#include <stop_token>
 #include <string_view>
 #include <vector>
 

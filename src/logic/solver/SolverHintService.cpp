@@ -143,7 +143,7 @@ void SolverHintService::Work(std::stop_token stop)
         std::stop_source source;
         {
             std::unique_lock lock(mutex);
-            if (!changed.wait(lock, stop, [this] { return pending.has_value(); }))
+            if (!engine::WaitUnlessStopped(changed, lock, stop, [this] { return pending.has_value(); }))
                 return; // the service is closing
             job = std::move(*pending);
             pending.reset();

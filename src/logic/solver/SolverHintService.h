@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/compat/StopToken.h"
 #include "logic/GameState.h"
 #include "logic/solver/Solver.h"
 #include "logic/solver/SolverMove.h"
@@ -10,7 +11,6 @@
 #include <functional>
 #include <mutex>
 #include <optional>
-#include <stop_token>
 #include <string>
 #include <thread>
 #include <unordered_map>

@@ -10,6 +10,7 @@
 // them it entered, having found no win and no way out of the group into a position not yet settled
 // (the strongly connected components of the positions searched).
 
+#include "engine/base/compat/StopToken.h"
 #include "logic/solver/SolverOutline.h"
 #include "logic/solver/SolverPlaces.h"
 #include "logic/solver/SolverPosition.h"
@@ -17,7 +18,6 @@
 
 #include <array>
 #include <cstdint>
-#include <stop_token>
 #include <vector>
 
 namespace klondike::solver {

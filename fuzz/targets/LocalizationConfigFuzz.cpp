@@ -1,0 +1,9 @@
+// LocalizationConfig: the file as the game loads it, checks it and writes its record back (ConfigFileFuzz.h).
+#include "ConfigFileFuzz.h"
+
+#include "ui/LocalizationConfig.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    return fuzz::ConfigFileInput<klondike::LocalizationConfig>(data, size);
+}

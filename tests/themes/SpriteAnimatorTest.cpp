@@ -1,0 +1,65 @@
+#include "support/GameSceneFixture.h"
+
+#include "themes/SpriteAnimator.h"
+
+#include "engine/core/FramePace.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/render/SpriteRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class SpriteAnimatorTest : public testing_support::GameSceneFixture {
+protected:
+    static std::shared_ptr<engine::Sprite> Frame(int index)
+    {
+        return engine::Resources::Load<engine::Sprite>("Backgrounds/Seaside/Frame" + std::to_string(index));
+    }
+
+    // An animator of `count` frames at `speed`, built as a scene template builds one.
+    static klondike::SpriteAnimator* Animator(int count, float speed)
+    {
+        klondike::SpriteAnimator* animator = nullptr;
+        engine::GameObject::Instantiate([&](engine::GameObject* parent) {
+            engine::GameObject* object = engine::GameObject::Create("Waves", parent);
+            object->AddComponent<engine::SpriteRenderer>();
+            animator = object->AddComponent<klondike::SpriteAnimator>();
+            for (int i = 0; i < count; ++i)
+                animator->Sprites.push_back(Frame(i));
+            animator->Speed = speed;
+            return object;
+        });
+        return animator;
+    }
+};
+
+TEST_F(SpriteAnimatorTest, EachFrameShowsForItsTimeAndTheLoopRepeats)
+{
+    engine::Time::SetFixedDeltaTime(0.05f);
+    klondike::SpriteAnimator* animator = Animator(5, 10);
+    const engine::SpriteRenderer& renderer = *animator->Img;
+    RunFrames(1);
+    EXPECT_EQ(renderer.Sprite(), animator->Sprites[0]) << "the first frame from the start";
+    // Frame k of the run shows what the clock reached before it: 0.05 s each, so two frames a picture.
+    for (int frame = 1; frame <= 40; ++frame) {
+        SCOPED_TRACE(frame);
+        RunFrames(1);
+        const int expected = (frame / 2) % 5; // 0.1 s a picture, all five every 0.5 s
+        EXPECT_EQ(renderer.Sprite(), animator->Sprites[static_cast<size_t>(expected)]);
+    }
+    EXPECT_EQ(engine::FramePace::AmbientRate(), 20) << "twice its frame rate";
+}
+
+TEST_F(SpriteAnimatorTest, WithoutFramesItTurnsItselfOff)
+{
+    klondike::SpriteAnimator* animator = Animator(0, 10);
+    RunFrames(3);
+    EXPECT_FALSE(animator->Enabled());
+    EXPECT_EQ(engine::FramePace::AmbientRate(), 0) << "and asks for no frames";
+}
+
+} // namespace
