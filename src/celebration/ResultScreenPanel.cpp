@@ -15,7 +15,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Tween.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -23,6 +25,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <string>
 
 namespace klondike {
@@ -196,7 +199,10 @@ void ResultScreenPanel::OnShare()
 {
     if (!offered)
         return;
-    Sharing::Share(Localization::Get("share_result_text"), SharingImage.get());
+    std::shared_ptr<engine::Texture> picture = engine::Resources::Load<engine::Texture>(SharingImage);
+    Sharing::Share(Localization::Get("share_result_text"), picture.get());
+    picture.reset();
+    engine::Resources::UnloadUnusedAssets(); // the cache holds the picture's last reference
 }
 
 } // namespace klondike

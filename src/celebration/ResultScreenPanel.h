@@ -8,13 +8,12 @@
 #include "engine/core/Object.h"
 
 #include <cstdint>
-#include <memory>
+#include <string>
 
 namespace engine {
 class Button;
 class GameObject;
 class Text;
-class Texture;
 } // namespace engine
 
 namespace klondike {
@@ -39,7 +38,9 @@ public:
     engine::Ref<PanelShowBase> PanelShow;
     engine::Ref<engine::Button> Continue;
     engine::Ref<engine::Button> Share;
-    std::shared_ptr<engine::Texture> SharingImage; // attached when sharing
+    // The resource path of the picture attached when sharing: it is loaded for the share and released after
+    // it, as nothing else shows it.
+    std::string SharingImage;
     engine::Ref<engine::Button> Coins2x;
     engine::Ref<engine::Text> MovesCount;
     engine::Ref<engine::Text> TimeValue;

@@ -324,6 +324,15 @@ engine::Json GameScriptBridge::Dump()
         for (const ButtonShake* button : hud->Owner().GetComponentsInChildren<ButtonShake>(true))
             shaking[button->Owner().Name()] = button->IsShaking();
         labels["Shaking"] = std::move(shaking);
+        // Where a finger presses each shown button, by its object name, in window pixels: a tap there goes
+        // to whatever is in front of the button, as the player's would.
+        engine::Json taps = engine::Json::object();
+        for (const engine::Button* button : hud->Owner().GetComponentsInChildren<engine::Button>()) {
+            const auto* rect = button->Owner().GetComponent<engine::RectTransform>();
+            if (const std::optional<engine::Vec2> centre = rect ? rect->ScreenCenter() : std::nullopt)
+                taps[button->Owner().Name()] = WindowPointOfScreen(*centre);
+        }
+        labels["Tap"] = std::move(taps);
         dump["Hud"] = std::move(labels);
     }
     if (open && CardViewManager::Instance() && CardViewManager::Instance()->HasDeck())

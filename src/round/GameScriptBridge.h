@@ -16,7 +16,8 @@ namespace klondike {
 //
 // The dump is the line of scripted play ({"State", "Won", "AutoComplete", "Moves", "Time", "Coins",
 // "Panels", "Scene"}) followed by "Portrait" (the table's orientation), "Hud" (the texts of its "Moves"
-// and "Time" labels, as shown) and "Cards": each card view by its short name with its pile, face
+// and "Time" labels, as shown, which buttons are "Shaking", and "Tap": the window point at the centre of
+// each shown button, by its object name) and "Cards": each card view by its short name with its pile, face
 // ("Open"), "Visible", "State" (CardViewState), "Shaking", world position "X", "Y", "Z", and in script
 // coordinates (window pixels, origin top-left) its centre "Window" and the point "Press" where tap-card and
 // drag-card press it ([x, y]; null when the card above covers it). In the game scene "Solver" says what the

@@ -10,9 +10,8 @@
 #include "scenes/UiBuilders.h"
 #include "ui/ButtonSound.h"
 #include "ui/PanelShowScale.h"
+#include "ui/SpriteWhileActive.h"
 
-#include "engine/core/Resources.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -109,8 +108,10 @@ ResultScreenPanel* BuildResultScreen(engine::GameObject* canvas)
     const PanelFrame frame = AddPanelFrame(canvas, "ResultScreenPanel", {WindowWidth, WindowHeight});
     engine::GameObject* windowObject = frame.Window;
 
-    // The rays turn between the curtains and the window.
-    engine::Image* rays = AddImage(frame.Content, "Rays", "UI/Rays");
+    // The rays turn between the curtains and the window. Their picture is large and shows only here: it is
+    // loaded while the screen shows.
+    auto* rays = AddRect(frame.Content, "Rays")->Owner().AddComponent<engine::Image>();
+    rays->Owner().AddComponent<SpriteWhileActive>()->SpritePath = "UI/Rays";
     rays->Owner().GetTransform().SetSiblingIndex(frame.Window->GetTransform().SiblingIndex());
     rays->SetColor(RaysTint);
     rays->SetRaycastTarget(false);
@@ -143,7 +144,7 @@ ResultScreenPanel* BuildResultScreen(engine::GameObject* canvas)
         secondRow, Half);
     panel->Continue = AddPill(windowObject, "Continue", "UI/ButtonGreen", "", "result_continue", (Half + ButtonGap) / 2,
         secondRow, Half);
-    panel->SharingImage = engine::Resources::Load<engine::Texture>("UI/ShareResult");
+    panel->SharingImage = "UI/ShareResult";
 
     auto* show = frame.Root->AddComponent<PanelShowScale>();
     show->Content = frame.Content;
