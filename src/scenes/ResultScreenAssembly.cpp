@@ -3,10 +3,11 @@
 // rows give the moves, the playing time and the coins it pays (the coin pops when a video doubles them);
 // below them the orange button doubles the coins with a rewarded video, and Share and Continue sit side
 // by side. It has no close button: Continue is the only way on. The window has one size in both
-// orientations and fits the landscape canvas's height.
+// orientations and fits, with the ads' banner below it, the landscape canvas's height.
 #include "celebration/ResultScreenPanel.h"
 #include "celebration/ResultScreenRays.h"
 #include "scenes/GameScene.h"
+#include "scenes/GameSceneSettings.h"
 #include "scenes/UiBuilders.h"
 #include "ui/ButtonSound.h"
 #include "ui/PanelShowScale.h"
@@ -50,6 +51,7 @@ constexpr float IconSize = 56;
 constexpr float RowsTop = 16 + HeaderHeight + 32;
 constexpr float ButtonsTop = RowsTop + 3 * RowHeight + 2 * RowGap + 36;
 constexpr float WindowHeight = ButtonsTop + 2 * ButtonHeight + ButtonGap + 44;
+constexpr float WindowRise = AdBannerHeight / 2;
 constexpr float RaysSize = 1400;
 
 engine::Text* AddPanelLabel(engine::GameObject* parent, const std::string& name, const std::string& tag, float fontSize,
@@ -107,6 +109,8 @@ ResultScreenPanel* BuildResultScreen(engine::GameObject* canvas)
 {
     const PanelFrame frame = AddPanelFrame(canvas, "ResultScreenPanel", {WindowWidth, WindowHeight});
     engine::GameObject* windowObject = frame.Window;
+    // The ads' banner shows with the screen: the window stands in the middle of the room above it.
+    Pin(*frame.Window->GetComponent<engine::RectTransform>(), {0.5f, 0.5f}, {0, WindowRise}, {WindowWidth, WindowHeight});
 
     // The rays turn between the curtains and the window. Their picture is large and shows only here: it is
     // loaded while the screen shows.
@@ -115,7 +119,7 @@ ResultScreenPanel* BuildResultScreen(engine::GameObject* canvas)
     rays->Owner().GetTransform().SetSiblingIndex(frame.Window->GetTransform().SiblingIndex());
     rays->SetColor(RaysTint);
     rays->SetRaycastTarget(false);
-    Pin(rays->Rect(), {0.5f, 0.5f}, {0, WindowHeight / 2 - 90}, {RaysSize, RaysSize});
+    Pin(rays->Rect(), {0.5f, 0.5f}, {0, WindowRise + WindowHeight / 2 - 90}, {RaysSize, RaysSize});
     auto* turning = rays->Owner().AddComponent<ResultScreenRays>();
     turning->RotationSpeed = RaysTurnSpeed;
     turning->Rays = &rays->Owner().GetTransform();

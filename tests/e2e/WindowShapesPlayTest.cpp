@@ -119,7 +119,10 @@ TEST_P(WindowShapesPlayTest, EveryPileAndEveryControlTakesItsPress)
     EXPECT_TRUE(dump.at("Won").get<bool>());
     EXPECT_TRUE(dump.at("Panels").at("ResultScreenPanel").get<bool>());
     Screenshot(*game, "result");
-    dump = Run(*game, {"press Coins2x", "seconds 5.5", "press CloseAd", MotionFrames, "press Share", "seconds 3"});
+    game->Send("press Coins2x");
+    game->Send("seconds 1");
+    Screenshot(*game, "result-video");
+    dump = Run(*game, {"seconds 4.5", "press CloseAd", MotionFrames, "press Share", "seconds 3"});
     ASSERT_FALSE(dump.is_null());
     EXPECT_TRUE(dump.at("Result").at("bonusRewarded").get<bool>());
     dump = Run(*game, {"press Continue", MotionFrames, "idle"});

@@ -1,6 +1,7 @@
 // The result screen in the real game scene: what it shows after a win in each language and orientation
 // (KLONDIKE_SCREENSHOTS=DIR saves each for a person to look at), the HUD refusing its buttons behind it,
-// a rewarded video's report that comes after Continue, the coin's pop and the rays' steady turn.
+// a rewarded video's report that comes after Continue, the coin's pop, the rays' steady turn and their
+// picture, held only while the screen shows.
 #include "support/GameSceneFixture.h"
 #include "support/SceneScreenshot.h"
 
@@ -14,6 +15,7 @@
 #include "screens/SettingsPanel.h"
 #include "services/AdsManager.h"
 #include "services/HouseAds.h"
+#include "ui/PanelShowActive.h"
 #include "ui/PanelShowBase.h"
 
 #include "engine/core/GameObject.h"
@@ -21,14 +23,17 @@
 #include "engine/core/Transform.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/PointerEventData.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -166,6 +171,22 @@ TEST_F(ResultScreenTest, TheRaysTurnAtTheirSpeedWhateverTheFrameRate)
     }
 }
 
+TEST_F(ResultScreenTest, TheRaysPictureIsHeldOnlyWhileTheScreenShows)
+{
+    StartGame();
+    auto* rays = engine::SceneManager::FindObjectOfType<klondike::ResultScreenRays>(true);
+    ASSERT_TRUE(rays);
+    const engine::Image& picture = *rays->Owner().GetComponent<engine::Image>();
+    EXPECT_EQ(picture.Sprite(), nullptr) << "loaded with the scene, long before any win";
+    WinAndShowTheResult();
+    ASSERT_NE(picture.Sprite(), nullptr);
+    const std::weak_ptr<engine::Sprite> shown = picture.Sprite();
+    ResultScreenScene::Panel().OnContinue();
+    RunFrames(30); // the screen's motion away
+    EXPECT_EQ(picture.Sprite(), nullptr);
+    EXPECT_TRUE(shown.expired()) << "the picture stays in memory after the screen closed";
+}
+
 class ResultScreenLookTest : public testing_support::LanguageScreenFixture {
 protected:
     void SetUp() override
@@ -177,7 +198,9 @@ protected:
 
 TEST_P(ResultScreenLookTest, TheResultScreenFitsTheScreen)
 {
+    klondike::GameData::SetConsent(true);
     StartGame();
+    RunFrames(2); // the ads' loads
     ShowRound(OneMoveFromTheWin);
     round().State.TimeInSeconds = 3725;
     round().ClickOnCard(klondike::Card{klondike::CardRank::King, klondike::CardSuit::Clubs});
@@ -198,6 +221,24 @@ TEST_P(ResultScreenLookTest, TheResultScreenFitsTheScreen)
         EXPECT_TRUE(centre->x > 0 && centre->x < static_cast<float>(Width()) && centre->y > 0
             && centre->y < static_cast<float>(Height()));
         EXPECT_EQ(engine::EventSystem::ClickReceiverAt(*centre), &button->Owner());
+    }
+    // The window stands whole on the screen, above the ads' banner that shows with it.
+    const engine::GameObject& window = *panel.Continue->Owner().Parent();
+    const auto windowCorners = window.GetComponent<engine::RectTransform>()->ScreenCorners();
+    ASSERT_TRUE(windowCorners);
+    EXPECT_LE((*windowCorners)[2].y, static_cast<float>(Height())) << "cut off at the top";
+    const auto* banner = dynamic_cast<const klondike::PanelShowActive*>(
+        klondike::AdsManager::Instance()->HouseAds->BannerPanel.Get());
+    ASSERT_TRUE(banner && banner->IsShown()) << "the banner shows with the result screen";
+    const auto bannerCorners = banner->Content->GetComponent<engine::RectTransform>()->ScreenCorners();
+    ASSERT_TRUE(bannerCorners);
+    EXPECT_GE((*windowCorners)[0].y, (*bannerCorners)[2].y) << "the banner covers the window's foot";
+    // The banner's own text keeps inside its room, clear of the mark beside it.
+    for (engine::Text* label : banner->Content->GetComponentsInChildren<engine::Text>()) {
+        SCOPED_TRACE(label->Owner().Name());
+        const engine::Rect room = label->Owner().GetComponent<engine::RectTransform>()->Rect();
+        EXPECT_LE(label->PreferredSize().x, room.width + 0.5f) << label->GetText();
+        EXPECT_LE(label->PreferredSize().y, room.height + 0.5f) << label->GetText();
     }
     EXPECT_EQ(panel.TimeValue->GetText(), "1:02:05");
     const testing_support::ScreenShape screen = std::get<1>(GetParam());
