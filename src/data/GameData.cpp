@@ -45,8 +45,8 @@ void AddIfMissing(std::vector<std::string>& themes, const std::string& name)
 void LimitToNonNegative(GameData::Data& data)
 {
     GameData::Statistics& s = data.Stats;
-    for (int32_t* count : {&data.Coins, &data.InterstitialSkippedTimes, &data.PendingCoins, &s.GamesWon, &s.MovesTotal, &s.MovesMin,
-             &s.MovesMax, &s.TotalCoins})
+    for (int32_t* count : {&data.Coins, &data.InterstitialSkippedTimes, &data.PendingCoins, &s.GamesWon,
+             &s.MovesTotal, &s.MovesMin, &s.MovesMax, &s.TotalCoins})
         *count = std::max(*count, 0);
     for (float* time : {&s.TimeTotal, &s.TimeMin, &s.TimeMax})
         *time = std::max(*time, 0.0f);

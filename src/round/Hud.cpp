@@ -96,11 +96,11 @@ void Hud::OnUndo()
 
 void Hud::OnHint()
 {
+    if (!TakesInput())
+        return;
     if (LostBanner && LostBanner->OfferWayBack())
         return;
     RoundController* round = RoundController::Instance();
-    if (!TakesInput())
-        return;
     if (round && !round->DoHint())
         ShakeRefused(Hint.Get());
 }

@@ -12,6 +12,7 @@
 #include "ui/ButtonSound.h"
 #include "ui/PanelShowScale.h"
 #include "ui/SpriteWhileActive.h"
+#include "ui/TextFit.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/Text.h"
 
 #include <string>
+#include <vector>
 
 namespace klondike::scene {
 namespace {
@@ -148,6 +150,11 @@ ResultScreenPanel* BuildResultScreen(engine::GameObject* canvas)
         secondRow, Half);
     panel->Continue = AddPill(windowObject, "Continue", "UI/ButtonGreen", "", "result_continue", (Half + ButtonGap) / 2,
         secondRow, Half);
+    // Share and Continue side by side show their labels at one size, the one the longer text needs.
+    const std::vector<engine::Ref<TextFit>> pair{panel->Share->Owner().FindChild("Label")->GetComponent<TextFit>(),
+        panel->Continue->Owner().FindChild("Label")->GetComponent<TextFit>()};
+    for (const engine::Ref<TextFit>& label : pair)
+        label->Peers = pair;
     panel->SharingImage = "UI/ShareResult";
 
     auto* show = frame.Root->AddComponent<PanelShowScale>();
