@@ -11,9 +11,9 @@ set(KLONDIKE_ARM64_RUNTIME /usr/aarch64-linux-gnu)
 find_program(KLONDIKE_QEMU_AARCH64 NAMES qemu-aarch64-static qemu-aarch64 REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${KLONDIKE_QEMU_AARCH64} -L ${KLONDIKE_ARM64_RUNTIME})
 
-# Libraries and headers come from the ARM runtime only; packages may also be found in the host's
-# architecture-independent folders (nlohmann_json's configuration lives in /usr/share), as CMake looks
-# for package configurations under lib/aarch64-linux-gnu there, never under the host's lib folder.
+# Libraries and headers come from the ARM runtime only. Package configurations may also come from the
+# host's folders, for nlohmann_json's in /usr/share: there CMake reads lib/aarch64-linux-gnu, lib and share,
+# never the host's own lib/x86_64-linux-gnu.
 set(CMAKE_FIND_ROOT_PATH ${KLONDIKE_ARM64_RUNTIME})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
