@@ -1,17 +1,16 @@
-find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 if(CMAKE_CROSSCOMPILING)
   # Debian's libfmt-dev holds the compiled library for the host only; a cross build compiles fmt from its
   # headers (the cross compiler reads the host's /usr/include last, after its own runtime's headers).
-  add_library(fmt_header_only INTERFACE)
-  target_compile_definitions(fmt_header_only INTERFACE FMT_HEADER_ONLY=1)
-  add_library(fmt::fmt ALIAS fmt_header_only)
+  add_library(fmt::fmt INTERFACE IMPORTED)
+  target_compile_definitions(fmt::fmt INTERFACE FMT_HEADER_ONLY=1)
 else()
   find_package(fmt REQUIRED)
 endif()
 
 if(NOT KLONDIKE_WITHOUT_SDL)
+  find_package(PkgConfig REQUIRED)
   pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
   pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
   pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
