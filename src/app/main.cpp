@@ -20,6 +20,10 @@
 #include "engine/input/Input.h"
 #include "engine/script/ScriptPlayer.h"
 
+#if defined(__ANDROID__)
+#include "platform/android/AndroidPlatform.h"
+#endif
+
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -60,6 +64,9 @@ void SetUpGame(engine::Application& application)
     CheckConfiguration(resources);
     engine::AudioClip::RegisterLoader(); // sounds by path
 
+#if defined(__ANDROID__)
+    klondike::android::InstallAndroidServices(); // the rotation lock through the activity
+#endif
     engine::Input::Install(application);        // pointers, the back key, the gyroscope
     engine::ScriptPlayer::Install(application); // --script FILE|-
     static klondike::GameScriptBridge bridge;
@@ -79,6 +86,8 @@ void SetUpGame(engine::Application& application)
 
 } // namespace
 
+// On Android, SDL's header (through Application.h) renames this to SDL_main, which SDL's activity calls
+// from the native library "main".
 int main(int argc, char** argv)
 {
     engine::Application::Config config;
