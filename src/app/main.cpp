@@ -21,7 +21,7 @@
 #include "engine/script/ScriptPlayer.h"
 
 #if defined(__ANDROID__)
-#include "platform/android/AndroidPlatform.h"
+#include "platform/android/AndroidServices.h"
 #endif
 
 #include <filesystem>
@@ -64,9 +64,6 @@ void SetUpGame(engine::Application& application)
     CheckConfiguration(resources);
     engine::AudioClip::RegisterLoader(); // sounds by path
 
-#if defined(__ANDROID__)
-    klondike::android::InstallAndroidServices(); // the rotation lock through the activity
-#endif
     engine::Input::Install(application);        // pointers, the back key, the gyroscope
     engine::ScriptPlayer::Install(application); // --script FILE|-
     static klondike::GameScriptBridge bridge;
@@ -90,6 +87,9 @@ void SetUpGame(engine::Application& application)
 // from the native library "main".
 int main(int argc, char** argv)
 {
+#if defined(__ANDROID__)
+    klondike::android::InstallAndroidServices(); // the device's log, the rotation lock through the activity
+#endif
     engine::Application::Config config;
     config.title = "Klondike";
     // The consent screen, which passes on to the table by itself when consent is on record.

@@ -2,13 +2,8 @@
 // the app's Java classes. Ads and analytics stay the game's own (the house ads and the event log of the
 // desktop build, which run unchanged on a phone): a build with an ad or analytics vendor's SDK would put
 // its implementation of AdSdk and AnalyticsSdk here, and link the vendor's library in android/app.
-#include "platform/android/AndroidPlatform.h"
-
 #include "platform/android/AndroidLocalNotifications.h"
-#include "platform/android/AndroidScreenOrientation.h"
 #include "platform/android/AndroidShareSheet.h"
-
-#include "engine/render/ScreenOrientation.h"
 
 namespace klondike {
 
@@ -22,12 +17,4 @@ std::unique_ptr<ShareSheet> CreatePlatformShareSheet(ShareSheetSettings)
     return std::make_unique<android::AndroidShareSheet>();
 }
 
-namespace android {
-
-void InstallAndroidServices()
-{
-    engine::ScreenOrientation::SetApplier(&ApplyPermittedOrientations);
-}
-
-} // namespace android
 } // namespace klondike
