@@ -1,6 +1,7 @@
 // Declarations of SDL's Android functions that src/platform/android calls, which the desktop's SDL
-// headers leave out; forced into each file of the JNI compile check (tests/android/CMakeLists.txt) so
-// those files compile here as the NDK compiles them, against the JDK's jni.h.
+// headers leave out; forced into each file of the JNI compile check and of android_tests
+// (tests/android/CMakeLists.txt), so those files compile here against the JDK's jni.h. FakeJava.cpp
+// defines them for the tests.
 #pragma once
 
 #ifdef __cplusplus

@@ -23,7 +23,8 @@ struct JavaStaticMethod {
 // nullptr, with an error line, when there is none.
 JNIEnv* Environment();
 
-// Calls a static void method with arguments already converted to JNI values. A class or method that cannot
+// Calls a static void method with arguments already converted to JNI values, on the game's main thread
+// (the classes it loaded are kept without a lock). A class or method that cannot
 // be found, or an exception the method throws, is logged and cleared: the Java side reports nothing back,
 // and the game goes on as when the call succeeded.
 void CallStaticVoid(const JavaStaticMethod& method, const std::vector<jvalue>& arguments);
