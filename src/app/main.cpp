@@ -20,6 +20,10 @@
 #include "engine/input/Input.h"
 #include "engine/script/ScriptPlayer.h"
 
+#if defined(__ANDROID__)
+#include "platform/android/AndroidServices.h"
+#endif
+
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -79,8 +83,13 @@ void SetUpGame(engine::Application& application)
 
 } // namespace
 
+// On Android, SDL's header (through Application.h) renames this to SDL_main, which SDL's activity calls
+// from the native library "main".
 int main(int argc, char** argv)
 {
+#if defined(__ANDROID__)
+    klondike::android::InstallAndroidServices(); // the device's log, the rotation lock through the activity
+#endif
     engine::Application::Config config;
     config.title = "Klondike";
     // The consent screen, which passes on to the table by itself when consent is on record.

@@ -85,11 +85,17 @@ bool IsResourceFile(std::string_view url)
 bool AppServices::OpenUrl(std::string_view url)
 {
     const std::string scheme = SchemeOf(url);
+#if defined(__ANDROID__)
+    // The store app takes market:// addresses; where it is missing the system opens nothing and SDL_OpenURL
+    // fails, so the caller falls back to the store's web page.
+    constexpr std::array<std::string_view, 4> permitted{"http", "https", "mailto", "market"};
+#else
     if (scheme == "market") {
         Log::Info(fmt::format("OpenURL: no store app on this device; would open {}", url));
         return false;
     }
     constexpr std::array<std::string_view, 3> permitted{"http", "https", "mailto"};
+#endif
     const bool hasControl = std::any_of(url.begin(), url.end(), [](char c) { return std::iscntrl(static_cast<unsigned char>(c)); });
     const bool permittedScheme = std::find(permitted.begin(), permitted.end(), scheme) != permitted.end();
     if (hasControl || !(permittedScheme || (scheme == "file" && IsResourceFile(url)))) {

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <string>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -11,6 +12,12 @@ PermittedOrientations& Current()
 {
     static PermittedOrientations permitted;
     return permitted;
+}
+
+ScreenOrientation::Applier& TheApplier()
+{
+    static ScreenOrientation::Applier applier;
+    return applier;
 }
 
 std::string HintText(const PermittedOrientations& permitted)
@@ -40,6 +47,13 @@ void ScreenOrientation::SetPermitted(PermittedOrientations permitted)
     const std::string hint = HintText(permitted);
     if (!hint.empty())
         SDL_SetHint(SDL_HINT_ORIENTATIONS, hint.c_str());
+    if (TheApplier())
+        TheApplier()(permitted);
+}
+
+void ScreenOrientation::SetApplier(Applier applier)
+{
+    TheApplier() = std::move(applier);
 }
 
 PermittedOrientations ScreenOrientation::Permitted()
@@ -55,6 +69,7 @@ bool ScreenOrientation::Permits(bool portrait)
 void ScreenOrientation::Reset()
 {
     Current() = {};
+    TheApplier() = nullptr;
 }
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace engine {
 
 // The ways up that automatic rotation may turn the display to.
@@ -14,9 +16,10 @@ struct PermittedOrientations {
     bool AllowsLandscape() const { return LandscapeLeft || LandscapeRight; }
 };
 
-// Screen orientation control. On Android SDL turns the permitted set into the activity's requested
-// orientation (SDL_HINT_ORIENTATIONS); a desktop window is turned by resizing it, so there the set only
-// answers whether a simulated turn (scripted play's rotate) is allowed. Main thread only.
+// Screen orientation control. The permitted set goes to SDL's orientation hint (SDL_HINT_ORIENTATIONS),
+// which SDL reads when it creates the window; a system that can change the orientation of a running app
+// (Android's activity) is told through an applier as well. A desktop window is turned by resizing it, so
+// there the set only answers whether a simulated turn (scripted play's rotate) is allowed. Main thread only.
 class ScreenOrientation {
 public:
     // Permits these orientations from now on, with automatic rotation among them. A set that permits
@@ -25,7 +28,10 @@ public:
     static PermittedOrientations Permitted();
     // Whether a turn to portrait (true) or to landscape (false) is permitted now.
     static bool Permits(bool portrait);
-    // Back to the state of a fresh process (tests).
+    // Tells the system of every set from now on, the empty one included; an empty applier tells none.
+    using Applier = std::function<void(const PermittedOrientations&)>;
+    static void SetApplier(Applier applier);
+    // Back to the state of a fresh process, without an applier (tests).
     static void Reset();
 };
 
