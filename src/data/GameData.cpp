@@ -45,8 +45,8 @@ void AddIfMissing(std::vector<std::string>& themes, const std::string& name)
 void LimitToNonNegative(GameData::Data& data)
 {
     GameData::Statistics& s = data.Stats;
-    for (int32_t* count : {&data.Coins, &data.InterstitialSkippedTimes, &s.GamesWon, &s.MovesTotal, &s.MovesMin,
-             &s.MovesMax, &s.TotalCoins})
+    for (int32_t* count : {&data.Coins, &data.InterstitialSkippedTimes, &data.PendingCoins, &s.GamesWon,
+             &s.MovesTotal, &s.MovesMin, &s.MovesMax, &s.TotalCoins})
         *count = std::max(*count, 0);
     for (float* time : {&s.TimeTotal, &s.TimeMin, &s.TimeMax})
         *time = std::max(*time, 0.0f);
@@ -147,6 +147,23 @@ void GameData::SetCoins(int32_t value)
 void GameData::SetInterstitialSkippedTimes(int32_t value)
 {
     ModifyData([value](Data& d) { d.InterstitialSkippedTimes = value; });
+}
+
+void GameData::SetPendingCoins(int32_t value)
+{
+    ModifyData([value](Data& d) { d.PendingCoins = std::max(value, 0); });
+}
+
+int32_t GameData::CreditPendingCoins()
+{
+    int32_t credited = 0;
+    ModifyData([&credited](Data& d) {
+        credited = d.PendingCoins;
+        d.Coins = AddCapped(d.Coins, credited);
+        d.Stats.TotalCoins = AddCapped(d.Stats.TotalCoins, credited);
+        d.PendingCoins = 0;
+    });
+    return credited;
 }
 
 void GameData::AddTheme(const std::string& theme)

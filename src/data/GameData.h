@@ -49,6 +49,7 @@ public:
         Statistics Stats;
         int32_t InterstitialSkippedTimes = 0;
         bool IsLostBanner = true; // tell the player when the solver proves the round lost
+        int32_t PendingCoins = 0; // coins of a won round not credited yet (the result screen's offer)
     };
 
     using Modify = std::function<void(Data&)>;
@@ -83,6 +84,14 @@ public:
     static void SetInterstitialSkippedTimes(int32_t value);
     static bool IsLostBanner() { return GetData().IsLostBanner; }
     static void SetIsLostBanner(bool value);
+    // The coins a won round offers until the player takes them (0 when none is offered). Kept in the record
+    // from the moment of the win, so a game that stops before the player continues credits them at its
+    // next start instead of losing them.
+    static int32_t PendingCoins() { return GetData().PendingCoins; }
+    static void SetPendingCoins(int32_t value);
+    // Adds the pending coins to the balance (and to Stats().TotalCoins) and clears them, in one write, so
+    // they are credited once whenever the process stops. Returns the coins credited.
+    static int32_t CreditPendingCoins();
 
     // Appends the name to Themes (no check for a duplicate).
     static void AddTheme(const std::string& theme);
@@ -103,6 +112,6 @@ public:
 ENGINE_JSON_RECORD(GameData::Statistics, GamesWon, TimeTotal, TimeMin, TimeMax, MovesTotal, MovesMin, MovesMax,
     TotalCoins)
 ENGINE_JSON_RECORD(GameData::Data, Consent, IsSounds, IsLockScreen, BackgroundName, CardFaceName, CardBackName,
-    Themes, Coins, Stats, InterstitialSkippedTimes, IsLostBanner)
+    Themes, Coins, Stats, InterstitialSkippedTimes, IsLostBanner, PendingCoins)
 
 } // namespace klondike

@@ -2,6 +2,7 @@
 
 #include "celebration/AllCardsAnimBase.h"
 #include "celebration/AllCardsAnimManager.h"
+#include "celebration/ResultScreenPanel.h"
 #include "data/GameData.h"
 #include "logic/CardHelper.h"
 #include "logic/GameContainer.h"
@@ -140,6 +141,11 @@ engine::Json CardsJson(const Table& table)
         cards[CardHelper::ToShortName(view->Card())] = std::move(entry);
     }
     return cards;
+}
+
+std::string LabelText(const engine::Ref<engine::Text>& label)
+{
+    return label ? label->GetText() : std::string();
 }
 
 const char* SolverStatusName(SolverHintService::Status status)
@@ -318,6 +324,15 @@ engine::Json GameScriptBridge::Dump()
         for (const ButtonShake* button : hud->Owner().GetComponentsInChildren<ButtonShake>(true))
             shaking[button->Owner().Name()] = button->IsShaking();
         labels["Shaking"] = std::move(shaking);
+        // Where a finger presses each shown button, by its object name, in window pixels: a tap there goes
+        // to whatever is in front of the button, as the player's would.
+        engine::Json taps = engine::Json::object();
+        for (const engine::Button* button : hud->Owner().GetComponentsInChildren<engine::Button>()) {
+            const auto* rect = button->Owner().GetComponent<engine::RectTransform>();
+            if (const std::optional<engine::Vec2> centre = rect ? rect->ScreenCenter() : std::nullopt)
+                taps[button->Owner().Name()] = WindowPointOfScreen(*centre);
+        }
+        labels["Tap"] = std::move(taps);
         dump["Hud"] = std::move(labels);
     }
     if (open && CardViewManager::Instance() && CardViewManager::Instance()->HasDeck())
@@ -325,6 +340,13 @@ engine::Json GameScriptBridge::Dump()
     const AllCardsAnimManager* shows = AllCardsAnimManager::Instance();
     const AllCardsAnimBase* show = shows ? shows->Current() : nullptr;
     dump["WinShow"] = show ? engine::Json(std::string(show->Name())) : engine::Json(nullptr);
+    const ResultScreenPanel* result = engine::SceneManager::FindObjectOfType<ResultScreenPanel>(true);
+    if (result && result->IsOffered())
+        dump["Result"] = {{"giveCoins", result->giveCoins}, {"bonusRewarded", result->bonusRewarded},
+            {"MovesCount", LabelText(result->MovesCount)}, {"TimeValue", LabelText(result->TimeValue)},
+            {"CoinsValue", LabelText(result->CoinsValue)}};
+    else
+        dump["Result"] = nullptr;
     dump["Shop"] = ShopJson();
     dump["Stats"] = StatsJson();
     return dump;

@@ -16,15 +16,18 @@ namespace klondike {
 //
 // The dump is the line of scripted play ({"State", "Won", "AutoComplete", "Moves", "Time", "Coins",
 // "Panels", "Scene"}) followed by "Portrait" (the table's orientation), "Hud" (the texts of its "Moves"
-// and "Time" labels, as shown) and "Cards": each card view by its short name with its pile, face
+// and "Time" labels, as shown, which buttons are "Shaking", and "Tap": the window point at the centre of
+// each shown button, by its object name) and "Cards": each card view by its short name with its pile, face
 // ("Open"), "Visible", "State" (CardViewState), "Shaking", world position "X", "Y", "Z", and in script
 // coordinates (window pixels, origin top-left) its centre "Window" and the point "Press" where tap-card and
 // drag-card press it ([x, y]; null when the card above covers it). In the game scene "Solver" says what the
 // hints know of the position (RoundSolver::SolverStatus): "Idle", "Solving", "Solved", "Lost" or "Unknown";
 // and "SolverMove" the solution's next move from there as SolverMove's text ("QS->Tableau1", "ResetHand"),
 // null while none is known. "WinShow" names the win show playing (AllCardsAnimBase::Name), null while none
-// plays. "DailyBonus" gives whether today's bonus is "Available", the "Day" its panel shows, the panel's
-// "Caption" as shown and the "Streak" stored.
+// plays. "Result" is the result screen's offer while it shows ({"giveCoins": int, "bonusRewarded": bool}
+// and the texts of its "MovesCount", "TimeValue" and "CoinsValue" labels), else null. "DailyBonus" gives
+// whether today's bonus is "Available", the "Day" its panel shows, the panel's "Caption" as shown and the
+// "Streak" stored.
 class GameScriptBridge : public engine::ScriptGameBridge {
 public:
     // The centre of the card's uncovered part (the strip the card above it leaves free; the whole card on

@@ -1,6 +1,7 @@
 #include "round/Hud.h"
 
 #include "celebration/AllCardsAnimManager.h"
+#include "celebration/ResultScreenPanel.h"
 #include "logic/CommonHelper.h"
 #include "round/LostBanner.h"
 #include "round/RoundController.h"
@@ -74,10 +75,15 @@ void Hud::Update()
     ShowWhen(Settings.Get(), !menuShown);
 }
 
+bool Hud::TakesInput() const
+{
+    return !(ResultScreen && ResultScreen->IsOffered());
+}
+
 void Hud::OnUndo()
 {
     RoundController* round = RoundController::Instance();
-    if (!round)
+    if (!round || !TakesInput())
         return;
     if (round->IsAutoCompleteActive) {
         ShakeRefused(Undo.Get());
@@ -90,6 +96,8 @@ void Hud::OnUndo()
 
 void Hud::OnHint()
 {
+    if (!TakesInput())
+        return;
     if (LostBanner && LostBanner->OfferWayBack())
         return;
     RoundController* round = RoundController::Instance();
@@ -99,6 +107,8 @@ void Hud::OnHint()
 
 void Hud::OnAutoComplete()
 {
+    if (!TakesInput())
+        return;
     if (RoundController* round = RoundController::Instance())
         round->StartAutoComplete();
 }
@@ -106,7 +116,7 @@ void Hud::OnAutoComplete()
 void Hud::OnSettings()
 {
     const RoundController* round = RoundController::Instance();
-    if (!SettingsPanel || (round && round->IsAutoCompleteActive))
+    if (!SettingsPanel || !TakesInput() || (round && round->IsAutoCompleteActive))
         return;
     SettingsPanel->Show();
 }

@@ -16,6 +16,7 @@ class Text;
 namespace klondike {
 
 class LostBanner;
+class ResultScreenPanel;
 class SettingsPanel;
 
 // The bar of the game scene: the move count and the playing time of the running round, refreshed every
@@ -23,7 +24,9 @@ class SettingsPanel;
 // autocomplete. The autocomplete button is shown exactly while autocomplete may start; the undo and
 // settings buttons are hidden while the settings panel is shown. A press of undo or hint that changes
 // nothing (nothing to undo, no hint, a won round, autocomplete running) shakes its button (ButtonShake).
-// While a win show plays, a button covering the screen takes every tap and skips the show.
+// While a win show plays, a button covering the screen takes every tap and skips the show. While the result
+// screen offers a won round's coins the buttons take no input: an undo or a new deal there would leave the
+// result behind.
 class Hud : public engine::Component {
 public:
     // Set in the scene.
@@ -35,6 +38,7 @@ public:
     engine::Ref<engine::Button> AutoComplete;
     engine::Ref<engine::Button> Settings;
     engine::Ref<klondike::SettingsPanel> SettingsPanel;
+    engine::Ref<ResultScreenPanel> ResultScreen;
     engine::Ref<klondike::LostBanner> LostBanner; // a hint in a lost round offers its way back instead
 
     // "<hud_moves> NN": the count with at least two digits.
@@ -55,6 +59,9 @@ protected:
     void Update() override;
 
 private:
+    // False while the result screen is up.
+    bool TakesInput() const;
+
     ButtonBindings buttons;
 };
 

@@ -26,7 +26,7 @@ namespace klondike::scene {
 namespace {
 
 constexpr int AdsSortOrder = 50; // in front of the HUD (0) and the panels (10)
-constexpr float BannerHeight = 150;
+constexpr float BannerHeight = AdBannerHeight;
 constexpr float AdMargin = 40;     // between the full-screen window and the screen's edges
 constexpr float CloseSize = 96;
 constexpr float ButtonWidth = 480;
@@ -63,6 +63,7 @@ void BuildBanner(engine::GameObject* canvas, HouseAds& ads)
     engine::Text* text = AddAdLabel(&strip->Owner(), "Text", "ad_house_text", 40, White);
     text->Rect().Stretch();
     text->Rect().SetSizeDelta({-2 * 260, -20});
+    text->SetWrap(true); // a long text takes two lines rather than running over the mark
 
     auto* show = root->Owner().AddComponent<PanelShowActive>();
     show->Content = &strip->Owner();

@@ -1,5 +1,6 @@
 #include "scenes/GameScene.h"
 
+#include "celebration/ResultScreenPanel.h"
 #include "round/GameInitializer.h"
 #include "round/Hud.h"
 #include "round/LostBanner.h"
@@ -54,6 +55,7 @@ void RegisterGameScene()
         auto* lostBanner = BuildLostBanner()->GetComponent<LostBanner>();
         engine::GameObject* panels = BuildPanels();
         hud->SettingsPanel = panels->GetComponentInChildren<SettingsPanel>(true);
+        hud->ResultScreen = panels->GetComponentInChildren<ResultScreenPanel>(true);
         hud->LostBanner = lostBanner;
         lostBanner->NewGamePopup = panels->GetComponentInChildren<NewGamePopup>(true);
         BuildDebugMenu(hud->SettingsPanel.Get());

@@ -5,6 +5,7 @@
 namespace klondike {
 class DailyBonusPanel;
 class OrientationLayout;
+class ResultScreenPanel;
 class ThemesPanel;
 class SettingsPanel;
 } // namespace klondike
@@ -32,7 +33,9 @@ engine::GameObject* BuildWinShows();
 engine::GameObject* BuildPanels();
 // On the panels' canvas: the full-screen themes shop, laid out for each orientation by the canvas's layout.
 klondike::ThemesPanel* BuildThemesPanel(engine::GameObject* canvas, klondike::OrientationLayout& layout);
-// On the panels' canvas, in front of its panels: the question and information popups with their queue,
+// On the panels' canvas, in front of its panels: the result screen after a win.
+klondike::ResultScreenPanel* BuildResultScreen(engine::GameObject* canvas);
+// On the panels' canvas, in front of its panels and the result screen: the question and information popups with their queue,
 // and the toast.
 void BuildPopups(engine::GameObject* canvas);
 // The tooltip, on a canvas in front of the panels.

@@ -71,5 +71,6 @@ inline constexpr float UiPerWorldLandscape = LandscapeReference.x / landscape::T
 inline constexpr float LabelFontSize = 40;
 inline constexpr float CaptionFontSize = 26;
 inline constexpr float ButtonSize = 100;
+inline constexpr float AdBannerHeight = 150; // the banner strip of the house ads, along the bottom edge
 
 } // namespace klondike::scene

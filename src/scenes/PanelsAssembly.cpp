@@ -399,6 +399,7 @@ engine::GameObject* BuildPanels()
     BuildDailyBonusPanel(root);
     // The new-game popup is opened from the settings panel and drawn in front of it while that fades.
     newGame->Owner().GetTransform().SetAsLastSibling();
+    BuildResultScreen(root);
     BuildPopups(root);
     return root;
 }

@@ -58,7 +58,7 @@ TEST_F(GameDataTest, FirstStartStoresDefaultsWithFirstItemsInOrderBackgroundBack
         R"({"Consent":false,"IsSounds":true,"IsLockScreen":false,"BackgroundName":"Meadow","CardFaceName":"Bold",)"
         R"("CardBackName":"Plain","Themes":["Meadow","Plain","Bold"],"Coins":0,"Stats":{"GamesWon":0,"TimeTotal":0,)"
         R"("TimeMin":0,"TimeMax":0,"MovesTotal":0,"MovesMin":0,"MovesMax":0,"TotalCoins":0},)"
-        R"("InterstitialSkippedTimes":0,"IsLostBanner":true})");
+        R"("InterstitialSkippedTimes":0,"IsLostBanner":true,"PendingCoins":0})");
 }
 
 TEST_F(GameDataTest, StaleSelectionFallsBackToTheFirstItemAndKeepsTheOldNameOwned)
@@ -119,6 +119,8 @@ TEST_F(GameDataTest, CountsAndTimesOutOfRangeAreClampedLoggedAndWrittenBack)
         {R"({"Coins":0})", coins, 0, R"("Coins":0)", nullptr},
         {R"({"InterstitialSkippedTimes":-3})", [](const GameData::Data& d) { return d.InterstitialSkippedTimes; }, 0,
             R"("InterstitialSkippedTimes":0)", "InterstitialSkippedTimes: -3 was read as 0"},
+        {R"({"PendingCoins":-20})", [](const GameData::Data& d) { return d.PendingCoins; }, 0, R"("PendingCoins":0)",
+            "PendingCoins: -20 was read as 0"},
         {R"({"Stats":{"GamesWon":1e10}})", [](const GameData::Data& d) { return d.Stats.GamesWon; }, Largest,
             R"("GamesWon":2147483647)", "Stats.GamesWon: 10000000000.0 was read as 2147483647"},
         {R"({"Stats":{"MovesTotal":-5}})", [](const GameData::Data& d) { return d.Stats.MovesTotal; }, 0,
@@ -207,6 +209,32 @@ TEST_F(GameDataTest, TotalCoinsStopsAtTheLargestIntegerInsteadOfWrapping)
     GameData::SetCoins(0);
     GameData::SetCoins(2'000'000'000);
     EXPECT_EQ(GameData::Stats().TotalCoins, std::numeric_limits<int32_t>::max());
+}
+
+TEST_F(GameDataTest, PendingCoinsAreCreditedOnceAcrossARestart)
+{
+    GameData::SetCoins(5);
+    GameData::SetPendingCoins(40);
+    EXPECT_EQ(GameData::Coins(), 5) << "pending coins are not the player's yet";
+    sandbox.Restart();
+    EXPECT_EQ(GameData::PendingCoins(), 40);
+    EXPECT_EQ(GameData::CreditPendingCoins(), 40);
+    EXPECT_EQ(GameData::Coins(), 45);
+    EXPECT_EQ(GameData::Stats().TotalCoins, 45);
+    EXPECT_NE(Stored().find(R"("Coins":45)"), std::string::npos);
+    EXPECT_NE(Stored().find(R"("PendingCoins":0)"), std::string::npos) << "credited and cleared in one write";
+    sandbox.Restart();
+    EXPECT_EQ(GameData::CreditPendingCoins(), 0);
+    EXPECT_EQ(GameData::Coins(), 45);
+}
+
+TEST_F(GameDataTest, PendingCoinsStopTheBalanceAtTheLargestIntegerInsteadOfWrapping)
+{
+    GameData::SetCoins(std::numeric_limits<int32_t>::max() - 10);
+    GameData::SetPendingCoins(20);
+    GameData::CreditPendingCoins();
+    EXPECT_EQ(GameData::Coins(), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(GameData::PendingCoins(), 0);
 }
 
 TEST_F(GameDataTest, BuyTheme)

@@ -102,7 +102,7 @@ TEST_F(HudPlayTest, APressThatChangesNothingShakesItsButtonAndOneThatActsDoesNot
     EXPECT_EQ(game->Quit(), 0);
 }
 
-TEST_F(HudPlayTest, UndoAndHintShakeAfterTheWin)
+TEST_F(HudPlayTest, UndoAndHintShakeAfterTheWinOnceThePlayerContinues)
 {
     // One move from the win, reached by hints on a winnable deal.
     const std::optional<GameState> round = e2e::PlayUntil([](const GameState& s) {
@@ -115,18 +115,36 @@ TEST_F(HudPlayTest, UndoAndHintShakeAfterTheWin)
     auto game = Start();
     game->Send("press Hint");
     game->Send("idle");
+    game->Send("frames 30"); // the result screen's motion
     engine::Json dump = game->Dump();
     ASSERT_TRUE(dump.at("Won").get<bool>());
     EXPECT_FALSE(Shakes(dump, "Hint")); // the winning hint acted
+    ASSERT_TRUE(dump.at("Panels").at("ResultScreenPanel").get<bool>());
     const int moves = dump.at("Moves");
+    const engine::Json taps = dump.at("Hud").at("Tap");
 
+    // A finger on Undo or Hint meets the result screen in front of them: the won round stays as it is.
     for (const char* button : {"Undo", "Hint"}) {
         SCOPED_TRACE(button);
+        ASSERT_TRUE(taps.contains(button));
+        game->Send("tap " + std::to_string(taps.at(button)[0].get<int>()) + " " +
+            std::to_string(taps.at(button)[1].get<int>()));
         game->Send("seconds 1");
-        dump = Press(*game, button);
-        EXPECT_TRUE(Shakes(dump, button));
+        dump = game->Dump();
+        EXPECT_FALSE(Shakes(dump, button)) << "the press reached the HUD behind the result screen";
+        EXPECT_TRUE(dump.at("Won").get<bool>());
         EXPECT_EQ(dump.at("Moves"), moves);
+        EXPECT_TRUE(dump.at("Panels").at("ResultScreenPanel").get<bool>());
     }
+
+    // Continue deals the next round, where Undo has nothing to take back and says so.
+    game->Send("press Continue");
+    game->Send("frames 30");
+    game->Send("idle");
+    dump = Press(*game, "Undo");
+    EXPECT_FALSE(dump.at("Won").get<bool>());
+    EXPECT_TRUE(Shakes(dump, "Undo"));
+    EXPECT_EQ(dump.at("Moves"), 0);
     EXPECT_EQ(game->Quit(), 0);
 }
 

@@ -35,6 +35,8 @@ protected:
         const auto frames = [&](int most) { return "frames " + std::to_string(number(1, most)); };
 
         const engine::Json& panels = dump.at("Panels"); // front first: the popups open over the menu
+        if (panels.at("ResultScreenPanel").get<bool>() && !dump.at("Result").is_null())
+            return {"frames 30", "press Continue", frames(30)}; // once the window has grown
         if (panels.at("QuitGamePopup").get<bool>())
             return {"press No", frames(20)};
         if (panels.at("NewGamePopup").get<bool>())

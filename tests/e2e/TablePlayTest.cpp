@@ -287,16 +287,21 @@ TEST_F(TablePlayTest, AWonRoundIsNeitherKeptNorUndone)
     (void)game->Dump();
     ASSERT_TRUE(e2e::ReadPrefs(Data()).contains("GameState"));
 
+    const engine::Json lastCard = game->Dump().at("Cards").at(last->Card.ToString()).at("Window");
     game->Send("tap-card " + last->Card.ToString());
     game->Send("idle");
+    game->Send("frames 30"); // the result screen's motion
     engine::Json dump = game->Dump();
     ASSERT_TRUE(dump.at("Won").get<bool>());
+    ASSERT_TRUE(dump.at("Panels").at("ResultScreenPanel").get<bool>());
     const int moves = dump.at("Moves");
     // The copy stored before the win is gone with it.
     EXPECT_FALSE(e2e::ReadPrefs(Data()).contains("GameState"));
 
-    game->Send("press Undo");
-    game->Send("tap-pile Hand");
+    // Taps on Undo and on the table, where the result screen now stands in front of them.
+    const engine::Json undo = dump.at("Hud").at("Tap").at("Undo");
+    game->Send("tap " + std::to_string(undo[0].get<int>()) + " " + std::to_string(undo[1].get<int>()));
+    game->Send("tap " + std::to_string(lastCard[0].get<int>()) + " " + std::to_string(lastCard[1].get<int>()));
     game->Send("focus lost");
     game->Send("frames 2");
     dump = game->Dump();

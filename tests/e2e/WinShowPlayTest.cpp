@@ -1,6 +1,7 @@
 // The whole-deck shows after a win as a player meets them, through the real game: a headless process
-// driven by scripted play. Wins in a row take the four shows in turn, a tap skips a show by sweeping the
-// cards off the screen, and the next deal brings every card back to the table.
+// driven by scripted play. Wins in a row take the four shows in turn, each followed by one result screen,
+// a tap skips a show by sweeping the cards off the screen, and the next deal, dealt by the result screen's
+// Continue, brings every card back to the table.
 #include "e2e/TablePlay.h"
 #include "support/GameProcessFixture.h"
 
@@ -36,14 +37,31 @@ protected:
         e2e::StoreRound(Data(), *round);
     }
 
-    // Settings, New game, a winnable deal; the deal is at rest afterwards.
-    static void NewWinnableDeal(GameProcess& game)
+    // The result screen's Continue, which deals a deal of the kind just won; the deal is at rest afterwards.
+    static void Continue(GameProcess& game)
     {
-        for (const char* button : {"Settings", "NewGame", "WinningGame"}) {
-            game.Send(std::string("press ") + button);
-            game.Send("frames 20");
-        }
+        game.Send("press Continue");
+        game.Send("frames 20");
         game.Send("idle");
+    }
+
+    // The result screen shows, its panel grown.
+    static void ExpectTheResultScreen(GameProcess& game)
+    {
+        game.Send("frames 30");
+        const engine::Json dump = game.Dump();
+        EXPECT_TRUE(dump.at("Panels").at("ResultScreenPanel").get<bool>());
+        EXPECT_TRUE(dump.at("Result").is_object());
+    }
+
+    // How often the log says the result screen was shown.
+    static int ResultScreensShown(const std::string& log)
+    {
+        int count = 0;
+        for (size_t at = log.find("ResultScreenPanel: shown"); at != std::string::npos;
+             at = log.find("ResultScreenPanel: shown", at + 1))
+            ++count;
+        return count;
     }
 
     // Presses Hint until the round is won; the dump of the frame after the winning move.
@@ -101,7 +119,7 @@ TEST_F(WinShowPlayTest, FourWinsInARowShowTheFourShowsInTurnAndTheFifthTheFirstA
     for (int win = 0; win < 5; ++win) {
         SCOPED_TRACE("win " + std::to_string(win + 1));
         if (win > 0)
-            NewWinnableDeal(*game);
+            Continue(*game);
         const engine::Json won = WinByHints(*game);
         ASSERT_TRUE(won.at("WinShow").is_string()) << won.at("WinShow").dump();
         shown.push_back(won.at("WinShow").get<std::string>());
@@ -114,13 +132,15 @@ TEST_F(WinShowPlayTest, FourWinsInARowShowTheFourShowsInTurnAndTheFifthTheFirstA
             EXPECT_EQ(CardsInTheWindow(after).size(), 52u);
         else
             EXPECT_EQ(CardsInTheWindow(after), std::vector<std::string>{}) << shown.back();
+        ExpectTheResultScreen(*game);
     }
     EXPECT_EQ(std::set<std::string>(shown.begin(), shown.begin() + 4).size(), 4u) << ::testing::PrintToString(shown);
     EXPECT_EQ(shown[4], shown[0]);
 
-    NewWinnableDeal(*game);
+    Continue(*game);
     ExpectEveryCardOnTheTable(game->Dump());
     EXPECT_EQ(game->Quit(), 0) << game->Log();
+    EXPECT_EQ(ResultScreensShown(game->Log()), 5);
 }
 
 TEST_F(WinShowPlayTest, ATripleTapSweepsTheCardsOffOnceAndTheNextDealBringsThemBack)
@@ -143,12 +163,14 @@ TEST_F(WinShowPlayTest, ATripleTapSweepsTheCardsOffOnceAndTheNextDealBringsThemB
     EXPECT_TRUE(swept.at("WinShow").is_null());
     EXPECT_EQ(CardsInTheWindow(swept), std::vector<std::string>{});
     EXPECT_TRUE(swept.at("Won").get<bool>());
+    ExpectTheResultScreen(*game);
 
-    NewWinnableDeal(*game);
+    Continue(*game);
     const engine::Json dealt = game->Dump();
     EXPECT_FALSE(dealt.at("Won").get<bool>());
     ExpectEveryCardOnTheTable(dealt);
     EXPECT_EQ(game->Quit(), 0) << game->Log();
+    EXPECT_EQ(ResultScreensShown(game->Log()), 1) << "one sweep, one end, one result screen";
 }
 
 } // namespace

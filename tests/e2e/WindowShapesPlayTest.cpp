@@ -1,7 +1,8 @@
-// Every pile and every control of the table, the HUD, the menu and its popups takes a player's press, on
-// every window shape from 1 : 3 to 4 : 1, through the real game: tap-pile and press refuse a press that
-// would reach something else than their target (a HUD panel over the stock, a window cut off by the
-// screen's edge) or that would land off the screen, and the game then ends with that refusal in its log.
+// Every pile and every control of the table, the HUD, the menu, its popups and the result screen takes a
+// player's press, on every window shape from 1 : 3 to 4 : 1, through the real game: tap-pile and press
+// refuse a press that would reach something else than their target (a HUD panel over the stock, a window
+// cut off by the screen's edge) or that would land off the screen, and the game then ends with that
+// refusal in its log.
 #include "e2e/TablePlay.h"
 #include "support/GameProcessFixture.h"
 #include "support/WindowShapes.h"
@@ -111,10 +112,23 @@ TEST_P(WindowShapesPlayTest, EveryPileAndEveryControlTakesItsPress)
     ASSERT_FALSE(dump.is_null());
     EXPECT_FALSE(dump.at("Panels").at("QuitGamePopup").get<bool>());
 
-    // The automatic finish, then each way to a new deal.
-    dump = Run(*game, {"press AutoComplete", "idle"});
+    // The automatic finish and the result screen's buttons: a video watched to its end, a share, and
+    // Continue to the next deal; then each way to a new deal from the menu.
+    dump = Run(*game, {"press AutoComplete", "idle", MotionFrames});
     ASSERT_FALSE(dump.is_null());
     EXPECT_TRUE(dump.at("Won").get<bool>());
+    EXPECT_TRUE(dump.at("Panels").at("ResultScreenPanel").get<bool>());
+    Screenshot(*game, "result");
+    game->Send("press Coins2x");
+    game->Send("seconds 1");
+    Screenshot(*game, "result-video");
+    dump = Run(*game, {"seconds 4.5", "press CloseAd", MotionFrames, "press Share", "seconds 3"});
+    ASSERT_FALSE(dump.is_null());
+    EXPECT_TRUE(dump.at("Result").at("bonusRewarded").get<bool>());
+    dump = Run(*game, {"press Continue", MotionFrames, "idle"});
+    ASSERT_FALSE(dump.is_null());
+    EXPECT_FALSE(dump.at("Won").get<bool>());
+    EXPECT_FALSE(dump.at("Panels").at("ResultScreenPanel").get<bool>());
     dump = Run(*game, {"press Settings", MotionFrames, "press NewGame", MotionFrames, "press WinningGame", MotionFrames,
         "idle", "tap-pile Hand", "idle"});
     ASSERT_FALSE(dump.is_null());

@@ -5,6 +5,7 @@
 #include "support/RecordingAnalyticsSdk.h"
 #include "support/StateText.h"
 
+#include "celebration/ResultScreenPanel.h"
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "logic/GameAutoComplete.h"
@@ -74,6 +75,18 @@ protected:
         return frames;
     }
 
+    // Presses Continue on the result screen that follows the win's show, as the player does before the next
+    // deal: the HUD takes no press while that screen shows.
+    void ContinueAfterTheWin()
+    {
+        auto& result = *engine::SceneManager::FindObjectOfType<klondike::ResultScreenPanel>(true);
+        for (int frame = 0; frame < 20 * 60 && !result.IsOffered(); ++frame)
+            RunFrames(1);
+        ASSERT_TRUE(result.IsOffered()) << "no result screen after the win";
+        result.Continue->OnClick.Raise();
+        RunUntilIdle();
+    }
+
     testing_support::RecordingAnalyticsSdk::Journal journal;
 };
 
@@ -123,6 +136,7 @@ TEST_F(AutoCompleteTest, TheLongestRunFinishesByItselfAndWinsOnce)
         EXPECT_LE(static_cast<float>(frames) * FrameStep, RoundController::AutoCompleteSafeTimeout);
         round().OnGameFinish.Unsubscribe(counting);
         RunUntilIdle();
+        ContinueAfterTheWin();
     }
 }
 

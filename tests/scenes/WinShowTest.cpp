@@ -10,6 +10,7 @@
 #include "celebration/AllCardsAnimManager.h"
 #include "celebration/AllCardsAnimS.h"
 #include "celebration/AllCardsAnimScreenSnake.h"
+#include "celebration/ResultScreenPanel.h"
 #include "logic/GameContainer.h"
 #include "round/Hud.h"
 #include "scenes/GameSceneSettings.h"
@@ -120,6 +121,10 @@ protected:
     }
 
     static AllCardsAnimManager& shows() { return *AllCardsAnimManager::Instance(); }
+    static klondike::ResultScreenPanel& resultScreen()
+    {
+        return *engine::SceneManager::FindObjectOfType<klondike::ResultScreenPanel>(true);
+    }
 
     // Puts the round one move from the win on the table and makes that move.
     void Win()
@@ -230,6 +235,10 @@ TEST_F(WinShowTest, ATripleTapDuringAnyShowGivesOneSweepOffTheScreenAndOneEnd)
         RunFrames(FramesPerSecond);
         EXPECT_EQ(finished, before + 1);
         EXPECT_EQ(CardsOnScreen(), std::vector<std::string>{});
+        // The show's end brings up the result screen, which covers the HUD until the player continues.
+        ASSERT_TRUE(resultScreen().IsOffered());
+        resultScreen().Continue->OnClick.Raise();
+        RunUntilIdle();
     }
 }
 
