@@ -51,6 +51,8 @@ private:
     };
 
     std::optional<RectInt> Place(Page& page, int width, int height);
+    // Brings the texels of `area` of the page's texture up to date.
+    static bool Upload(const Page& page, const RectInt& area);
     // The texels of `area` of a page as white RGBA with the coverage in alpha, rows packed.
     static std::vector<uint8_t> WhiteTexels(const Page& page, const RectInt& area);
 
