@@ -1,6 +1,7 @@
 #include "engine/ui/GlyphAtlas.h"
 
 #include "engine/base/Log.h"
+#include "engine/core/Time.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SdlHandles.h"
 
@@ -98,6 +99,17 @@ std::vector<uint8_t> GlyphAtlas::WhiteTexels(const Page& page, const RectInt& ar
     return texels;
 }
 
+int GlyphAtlas::TextureRows(const Page& page)
+{
+    // Whole shelves and the padding row under the lowest, in steps that double, so a growing page is made
+    // again only a few times.
+    const int used = page.shelfY + page.shelfHeight + Padding;
+    int rows = MinTextureRows;
+    while (rows < used && rows < PageSize)
+        rows *= 2;
+    return std::min(rows, PageSize);
+}
+
 const Texture* GlyphAtlas::PageTexture(int index)
 {
     if (index < 0 || index >= static_cast<int>(pages.size()))
@@ -105,13 +117,18 @@ const Texture* GlyphAtlas::PageTexture(int index)
     RenderDevice* device = RenderDevice::Current();
     if (!device)
         return nullptr;
+    ReleaseRetired();
     Page& page = pages[static_cast<size_t>(index)];
-    if (!page.texture || !page.texture->IsValid() || page.device != device) {
-        page.texture = std::make_unique<Texture>(Texture::CreateBlank(PageSize, PageSize, fmt::format("Glyphs{}", index)));
+    const int rows = TextureRows(page);
+    const bool sameDevice = page.texture && page.texture->IsValid() && page.device == device;
+    if (!sameDevice || page.texture->Height() < rows) {
+        if (sameDevice) // this frame's drawing may have taken the old one already
+            retired.push_back({std::move(page.texture), Time::FrameCount()});
+        page.texture = std::make_unique<Texture>(Texture::CreateBlank(PageSize, rows, fmt::format("Glyphs{}", index)));
         page.device = device;
         if (!page.texture->IsValid())
             return nullptr;
-        page.dirty = RectInt{0, 0, PageSize, PageSize}; // a new texture's texels are undefined until uploaded
+        page.dirty = RectInt{0, 0, PageSize, rows}; // a new texture's texels are undefined until uploaded
     }
     if (page.dirty) {
         if (!Upload(page, *page.dirty))
@@ -120,6 +137,12 @@ const Texture* GlyphAtlas::PageTexture(int index)
         page.dirty.reset();
     }
     return page.texture.get();
+}
+
+void GlyphAtlas::ReleaseRetired()
+{
+    const int64_t frame = Time::FrameCount();
+    std::erase_if(retired, [frame](const Retired& old) { return old.frame != frame; });
 }
 
 bool GlyphAtlas::Upload(const Page& page, const RectInt& area)
