@@ -27,7 +27,7 @@ constexpr float CloudZ = 2;
 constexpr float FrontZ = 1;
 constexpr float SeaOverStillZ = -0.5f; // in the still's space: just in front of it
 // The first row of the still that the Seaside's moving band covers (artgen cuts it there).
-constexpr int SeasideBandTopRow = 256;
+constexpr int SeasideBandTopRow = 230;
 
 std::shared_ptr<engine::Sprite> Picture(const std::string& background, const std::string& part)
 {

@@ -14,7 +14,7 @@ namespace artgen {
 namespace {
 
 constexpr int FrameCount = 8;
-constexpr int Size = 640;     // of the still picture, square; it is stretched to cover the screen
+constexpr int Size = 576;     // of the still picture, square; it is stretched to cover the screen
 constexpr double BandTop = 0.40;    // the mast's top when the boat rocks, a share of the height
 constexpr double BandBottom = 0.855; // below the surf's highest reach and its line of foam
 constexpr int BandTopRow = static_cast<int>(BandTop * Size + 0.5);
