@@ -84,8 +84,9 @@ TEST_F(BackgroundPlayTest, EachBackgroundKeepsTheGameUnderItsMemoryTarget)
             const long peak = testing_support::PeakResidentKiB(game->Pid());
             std::cout << name << " at " << size << ": peak resident memory " << peak << " KiB\n";
             EXPECT_GT(peak, 0);
-            if (testing_support::ResidentMemoryChecked)
+            if (testing_support::ResidentMemoryChecked) {
                 EXPECT_LT(peak, testing_support::MostResidentKiB);
+            }
             EXPECT_EQ(game->Quit(), 0);
         }
     }

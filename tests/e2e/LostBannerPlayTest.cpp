@@ -262,8 +262,9 @@ TEST_F(LostBannerPlayTest, ADealThatCannotBeWonSaysSoAndOffersANewDeal)
     const long peak = PeakResidentKiB(game.Pid());
     std::cout << "peak resident memory of the game: " << peak / 1024.0 << " MiB\n";
     EXPECT_GT(peak, 0);
-    if (testing_support::ResidentMemoryChecked)
+    if (testing_support::ResidentMemoryChecked) {
         EXPECT_LT(peak, MostResidentKiB);
+    }
 
     game.Send("press NewDeal");
     game.Send("frames 30");
