@@ -62,8 +62,11 @@ bool AssetCacheNew::LoadBlob()
 
 void AssetCacheNew::PackAtlas()
 {
-    ReleaseResources();
     CacheState& cache = Cache();
+    // The card views hold the old atlas through their sprites until the theme controller has them fetch
+    // the new ones, in the same frame: the packing takes its texture over rather than holding two atlases.
+    const std::shared_ptr<engine::Texture> previous = cache.atlas;
+    ReleaseResources();
 
     // The 52 faces in load order, then the back, then the blob, each read only when its turn comes; an
     // input that is missing stays in its place as an empty entry, which the packer leaves out (and reports).
@@ -74,7 +77,7 @@ void AssetCacheNew::PackAtlas()
     inputs.push_back(backPath ? CardArtSource(*backPath) : engine::TexturePacker::Source{});
     inputs.push_back(HeldCardArtSource(cache.blob));
 
-    const engine::TexturePacker::Result packed = engine::TexturePacker::PackEach(inputs, Padding, AtlasWidth);
+    const engine::TexturePacker::Result packed = engine::TexturePacker::PackEach(inputs, Padding, AtlasWidth, previous.get());
     cache.atlas = packed.atlas;
     if (!cache.atlas)
         return;

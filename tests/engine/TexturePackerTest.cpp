@@ -207,4 +207,38 @@ TEST_F(TexturePackerPixelsTest, PackEachReadsOnePictureAtATimeAndLetsItGo)
     }
 }
 
+// An earlier atlas of the new one's size is taken over (cleared, drawn anew, and left empty for whatever
+// still holds it); one of another size is left as it is and a new atlas made.
+TEST_F(TexturePackerPixelsTest, PackEachTakesOverAnEarlierAtlasOfItsSize)
+{
+    auto source = [](Rgba colour) {
+        return TexturePacker::Source{{20, 28}, "Picture", [colour] { return SolidTexture(colour, 20, 28); }};
+    };
+    const std::vector<TexturePacker::Source> red = {source(Red), source(Red)};
+    const std::vector<TexturePacker::Source> green = {source(Green)};
+    const TexturePacker::Result first = TexturePacker::PackEach(red, 4, 256);
+    ASSERT_TRUE(first.Complete());
+    SDL_Texture* const firstHandle = first.atlas->Handle();
+    const uint64_t firstSerial = first.atlas->Serial();
+
+    const TexturePacker::Result again = TexturePacker::PackEach(red, 4, 256, first.atlas.get());
+    ASSERT_TRUE(again.Complete());
+    EXPECT_EQ(again.atlas->Handle(), firstHandle) << "the same texture, taken over";
+    EXPECT_NE(again.atlas->Serial(), firstSerial) << "its content is new";
+    EXPECT_FALSE(first.atlas->IsValid()) << "the earlier atlas is left empty";
+
+    const TexturePacker::Result smaller = TexturePacker::PackEach(green, 4, 256, again.atlas.get());
+    ASSERT_TRUE(smaller.Complete());
+    EXPECT_TRUE(again.atlas->IsValid()) << "an atlas of another size is left as it is";
+    EXPECT_NE(smaller.atlas->Handle(), again.atlas->Handle());
+
+    SDL_Renderer* renderer = window.Device().Handle();
+    SDL_SetRenderTarget(renderer, again.atlas->Handle());
+    SurfacePtr texels = window.Device().ReadPixels();
+    SDL_SetRenderTarget(renderer, nullptr);
+    ASSERT_TRUE(texels);
+    const RectInt place = again.PixelRect(1);
+    EXPECT_EQ(PixelAt(*texels, place.x + 10, place.y + 14), Red);
+}
+
 } // namespace

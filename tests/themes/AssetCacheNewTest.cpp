@@ -245,4 +245,20 @@ TEST_F(AssetCacheNewTest, PngPicturesAreReadOneAtATimeWhilePackingAndLandWithThe
     EXPECT_EQ(centre(*AssetCacheNew::GetCardBack()), testing_support::White);
 }
 
+// A repack takes the old atlas's texture over: a sprite of the old art that a view still holds draws
+// nothing until the view fetches the new one, and the art is not held in two atlases at once.
+TEST_F(AssetCacheNewTest, ARepackTakesTheOldAtlasOverAndLeavesItsSpritesEmpty)
+{
+    AssetCacheNew::Load("Blue", "Plain");
+    const std::shared_ptr<engine::Sprite> oldBack = AssetCacheNew::GetCardBack();
+    ASSERT_TRUE(oldBack);
+    SDL_Texture* const handle = oldBack->Texture()->Handle();
+
+    AssetCacheNew::Load("Red", "Plain");
+    EXPECT_FALSE(oldBack->Texture()->IsValid()) << "the old atlas, still held, is empty";
+    EXPECT_NE(oldBack->Texture(), AssetCacheNew::Atlas());
+    EXPECT_EQ(AssetCacheNew::Atlas()->Handle(), handle) << "its texture now holds the new art";
+    EXPECT_EQ(AssetCacheNew::GetCardBack()->Name(), "Red");
+}
+
 } // namespace

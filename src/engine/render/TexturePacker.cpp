@@ -44,6 +44,14 @@ void CopyInto(SDL_Renderer* renderer, const Texture& source, const RectInt& plac
     SDL_SetTextureBlendMode(source.Handle(), mode);
 }
 
+bool IsRenderTargetOf(const Texture& texture, int width, int height)
+{
+    int access = 0;
+    return texture.IsValid() && texture.Width() == width && texture.Height() == height
+        && SDL_QueryTexture(texture.Handle(), nullptr, &access, nullptr, nullptr) == 0
+        && access == SDL_TEXTUREACCESS_TARGET;
+}
+
 Rect Normalised(const RectInt& place, int atlasWidth, int atlasHeight)
 {
     const float w = static_cast<float>(atlasWidth);
@@ -177,7 +185,7 @@ TexturePacker::Result TexturePacker::Pack(std::span<const Texture* const> textur
     return result;
 }
 
-TexturePacker::Result TexturePacker::PackEach(std::span<const Source> sources, int padding, int maxSize)
+TexturePacker::Result TexturePacker::PackEach(std::span<const Source> sources, int padding, int maxSize, Texture* previous)
 {
     std::vector<Size> sizes;
     sizes.reserve(sources.size());
@@ -200,7 +208,13 @@ TexturePacker::Result TexturePacker::PackEach(std::span<const Source> sources, i
         return result;
 
     RenderDevice* device = RenderDevice::Current();
-    auto atlas = std::make_shared<Texture>(Texture::CreateRenderTarget(layout.width, layout.height, "Atlas"));
+    std::shared_ptr<Texture> atlas;
+    if (device && previous && IsRenderTargetOf(*previous, layout.width, layout.height)) {
+        atlas = std::make_shared<Texture>(std::move(*previous));
+        device->ClearTexture(*atlas);
+    } else {
+        atlas = std::make_shared<Texture>(Texture::CreateRenderTarget(layout.width, layout.height, "Atlas"));
+    }
     if (!device || !atlas->IsValid()) {
         for (size_t i = 0; i < sources.size(); ++i)
             if (layout.places[i])

@@ -56,8 +56,10 @@ public:
     static Result Pack(std::span<const Texture* const> textures, int padding, int maxSize);
     // The same for pictures read one at a time: each is read, copied into its place and let go before the
     // next, so besides the atlas at most one of them is held. One that cannot be read, or reads with
-    // another size than its source said, is left out and reported.
-    static Result PackEach(std::span<const Source> sources, int padding, int maxSize);
+    // another size than its source said, is left out and reported. An earlier atlas given as `previous`
+    // is taken over when the new one has its size: its texels are cleared and drawn anew, and it is left
+    // empty, so whatever still holds it draws nothing, instead of a second atlas being made beside it.
+    static Result PackEach(std::span<const Source> sources, int padding, int maxSize, Texture* previous = nullptr);
 };
 
 } // namespace engine
