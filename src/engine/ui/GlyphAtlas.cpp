@@ -101,13 +101,11 @@ std::vector<uint8_t> GlyphAtlas::WhiteTexels(const Page& page, const RectInt& ar
 
 int GlyphAtlas::TextureRows(const Page& page)
 {
-    // Whole shelves and the padding row under the lowest, in steps that double, so a growing page is made
-    // again only a few times.
+    // Whole shelves and the padding row under the lowest, rounded up to a step of MinTextureRows, so a
+    // growing page is made again at most PageSize / MinTextureRows times.
     const int used = page.shelfY + page.shelfHeight + Padding;
-    int rows = MinTextureRows;
-    while (rows < used && rows < PageSize)
-        rows *= 2;
-    return std::min(rows, PageSize);
+    const int rows = (used + MinTextureRows - 1) / MinTextureRows * MinTextureRows;
+    return std::clamp(rows, MinTextureRows, PageSize);
 }
 
 const Texture* GlyphAtlas::PageTexture(int index)
