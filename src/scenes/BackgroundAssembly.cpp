@@ -25,6 +25,9 @@ namespace {
 constexpr float SceneryZ = 3;
 constexpr float CloudZ = 2;
 constexpr float FrontZ = 1;
+constexpr float SeaOverStillZ = -0.5f; // in the still's space: just in front of it
+// The first row of the still that the Seaside's moving band covers (artgen cuts it there).
+constexpr int SeasideBandTopRow = 230;
 
 std::shared_ptr<engine::Sprite> Picture(const std::string& background, const std::string& part)
 {
@@ -113,13 +116,25 @@ engine::GameObject* Autumn(engine::GameObject* parent)
     return root;
 }
 
+// The still scene, and over it the band of sea that moves: the band is a child of the still picture, so
+// the cover's scale applies to both and the band stays on the rows of the still it was cut from.
 engine::GameObject* Seaside(engine::GameObject* parent)
 {
     engine::GameObject* root = engine::GameObject::Create("Seaside", parent);
-    engine::SpriteRenderer* picture = AddScenery(root, Picture("Seaside", "Frame0"));
-    auto* waves = picture->Owner().AddComponent<SpriteAnimator>();
+    engine::SpriteRenderer* still = AddScenery(root, Picture("Seaside", "Still"));
+    engine::GameObject* sea = engine::GameObject::Create("Sea", &still->Owner());
+    const std::shared_ptr<engine::Sprite> first = Picture("Seaside", "Sea0");
+    AddRenderer(sea, first, SeaOverStillZ);
+    if (first && still->Sprite()) {
+        const engine::Rect whole = still->Sprite()->LocalBounds();
+        const engine::Rect band = first->LocalBounds();
+        // The band's top edge on the still's top edge plus the rows above the band.
+        const float top = whole.YMax() - SeasideBandTopRow / first->PixelsPerUnit();
+        sea->GetTransform().SetLocalPosition({0, top - band.YMax(), SeaOverStillZ});
+    }
+    auto* waves = sea->AddComponent<SpriteAnimator>();
     for (int frame = 0; frame < 8; ++frame)
-        waves->Sprites.push_back(Picture("Seaside", "Frame" + std::to_string(frame)));
+        waves->Sprites.push_back(Picture("Seaside", "Sea" + std::to_string(frame)));
     waves->Speed = 6;
     return root;
 }

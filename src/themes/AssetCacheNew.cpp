@@ -7,6 +7,7 @@
 #include "themes/CardArt.h"
 
 #include "engine/base/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/render/TexturePacker.h"
 
 #include <unordered_map>
@@ -41,17 +42,13 @@ CacheState& Cache()
 void AssetCacheNew::Load(const std::string& cardBackName, const std::string& cardFaceName)
 {
     CacheState& cache = Cache();
-    const bool facesLoaded = cache.faces.Load(cardFaceName);
-    const bool backLoaded = cache.back.Load(cardBackName);
+    const bool facesChanged = cache.faces.Load(cardFaceName);
+    const bool backChanged = cache.back.Load(cardBackName);
     const bool blobLoaded = LoadBlob();
-    if (!facesLoaded && !backLoaded && !blobLoaded)
+    if (!facesChanged && !backChanged && !blobLoaded)
         return;
-    // The part that did not change was dropped after the last packing: read it again for this one.
-    cache.faces.Reload();
-    cache.back.Reload();
     PackAtlas();
-    cache.faces.Release();
-    cache.back.Release();
+    engine::Resources::UnloadUnusedAssets(); // what was read for the packing and nothing holds any more
 }
 
 bool AssetCacheNew::LoadBlob()
@@ -65,34 +62,38 @@ bool AssetCacheNew::LoadBlob()
 
 void AssetCacheNew::PackAtlas()
 {
-    ReleaseResources();
     CacheState& cache = Cache();
+    // The card views hold the old atlas through their sprites until the theme controller has them fetch
+    // the new ones, in the same frame: the packing takes its texture over rather than holding two atlases.
+    const std::shared_ptr<engine::Texture> previous = cache.atlas;
+    ReleaseResources();
 
-    // The 52 faces in load order, then the back, then the blob; an input that is missing stays in its
-    // place as an empty entry, which the packer leaves out (and reports).
-    std::vector<const engine::Texture*> inputs;
-    for (const auto& texture : cache.faces.Textures)
-        inputs.push_back(texture.get());
-    inputs.push_back(cache.back.Texture.get());
-    inputs.push_back(cache.blob.get());
+    // The 52 faces in load order, then the back, then the blob, each read only when its turn comes; an
+    // input that is missing stays in its place as an empty entry, which the packer leaves out (and reports).
+    std::vector<engine::TexturePacker::Source> inputs;
+    for (const std::string& path : cache.faces.Paths())
+        inputs.push_back(CardArtSource(path));
+    const std::optional<std::string> backPath = cache.back.CurrentPath();
+    inputs.push_back(backPath ? CardArtSource(*backPath) : engine::TexturePacker::Source{});
+    inputs.push_back(HeldCardArtSource(cache.blob));
 
-    const engine::TexturePacker::Result packed = engine::TexturePacker::Pack(inputs, Padding, AtlasWidth);
+    const engine::TexturePacker::Result packed = engine::TexturePacker::PackEach(inputs, Padding, AtlasWidth, previous.get());
     cache.atlas = packed.atlas;
     if (!cache.atlas)
         return;
     const size_t backIndex = inputs.size() - 2;
     const size_t blobIndex = inputs.size() - 1;
     for (size_t i = 0; i < inputs.size(); ++i) {
-        if (!inputs[i] || packed.rects[i].width <= 0)
+        if (packed.rects[i].width <= 0)
             continue;
         std::shared_ptr<engine::Sprite> sprite = engine::Sprite::Create(
-            cache.atlas, packed.PixelRect(i), cache.pivot, PixelsPerUnit, inputs[i]->Name());
+            cache.atlas, packed.PixelRect(i), cache.pivot, PixelsPerUnit, inputs[i].name);
         if (i == backIndex)
             cache.backSprite = std::move(sprite);
         else if (i == blobIndex)
             cache.blobSprite = std::move(sprite);
         else
-            cache.faceSprites[inputs[i]->Name()] = std::move(sprite);
+            cache.faceSprites[inputs[i].name] = std::move(sprite);
     }
 }
 

@@ -17,10 +17,14 @@ namespace klondike {
 // themes finds everything in place.
 //
 // The atlas and its sprites belong to the cache and are replaced on every repack; a card view holds its
-// sprites (they keep the old atlas alive until it lets go) and fetches new ones when the theme controller
-// says the art changed. Once packed, the 54 source pictures are dropped, so the art is held once (the
-// atlas), not twice; a later repack for a new back or new faces reads the unchanged part from the
-// resources again. Main thread only; loading needs the render device.
+// sprites and fetches new ones when the theme controller says the art changed. A repack takes the old
+// atlas's texture over when the new one has its size (it always has, as long as the pictures keep theirs),
+// leaving the old atlas empty: a sprite not yet fetched anew draws nothing rather than the old art, and
+// the art is never held in two atlases at once. The source pictures are read one at a time while the atlas is packed, each let go
+// once copied into it, so the art is held once (the atlas), not twice, and never 54 pictures at once (12 MB
+// beside a new atlas and the old one on a change of theme); a repack for a new back or new faces reads the
+// unchanged part from the resources again. Only the blob is kept. Main thread only; loading needs the
+// render device.
 class AssetCacheNew {
 public:
     static constexpr int AtlasWidth = 2048;

@@ -1,9 +1,5 @@
 #include "themes/AssetCardBack.h"
 
-#include "themes/CardArt.h"
-
-#include "engine/core/Resources.h"
-
 namespace klondike {
 
 std::string AssetCardBack::Path(const std::string& name)
@@ -15,27 +11,15 @@ bool AssetCardBack::Load(const std::string& name)
 {
     if (cardBackName == name)
         return false;
-    Release();
     cardBackName = name;
-    Texture = LoadCardArt(Path(name));
-    loaded = true;
     return true;
 }
 
-bool AssetCardBack::Reload()
+std::optional<std::string> AssetCardBack::CurrentPath() const
 {
-    if (!cardBackName || loaded)
-        return false;
-    Texture = LoadCardArt(Path(*cardBackName));
-    loaded = true;
-    return true;
-}
-
-void AssetCardBack::Release()
-{
-    Texture.reset();
-    loaded = false;
-    engine::Resources::UnloadUnusedAssets();
+    if (!cardBackName)
+        return std::nullopt;
+    return Path(*cardBackName);
 }
 
 } // namespace klondike

@@ -1,30 +1,24 @@
 #pragma once
 
-#include "engine/render/Texture.h"
-
-#include <memory>
 #include <optional>
 #include <string>
 
 namespace klondike {
 
-// The texture of the current card back, "CardBacks/<name>".
+// The current card back, "CardBacks/<name>". As AssetCardFaces, it holds the name; the picture is read
+// when the atlas is packed.
 class AssetCardBack {
 public:
-    std::shared_ptr<engine::Texture> Texture;
-
     // The resource path of a card back.
     static std::string Path(const std::string& name);
 
-    // As AssetCardFaces: makes the back current and loads it unless it is current already, loads it
-    // again after a Release, and drops it; true when it loaded.
+    // Makes the back current; true when it was not current already.
     bool Load(const std::string& name);
-    bool Reload();
-    void Release();
+    // The resource path of the current back; none before the first Load.
+    std::optional<std::string> CurrentPath() const;
 
 private:
     std::optional<std::string> cardBackName;
-    bool loaded = false;
 };
 
 } // namespace klondike

@@ -1,9 +1,6 @@
 #include "themes/AssetCardFaces.h"
 
 #include "logic/CardHelper.h"
-#include "themes/CardArt.h"
-
-#include "engine/core/Resources.h"
 
 namespace klondike {
 
@@ -16,31 +13,19 @@ bool AssetCardFaces::Load(const std::string& name)
 {
     if (cardFaceName == name)
         return false;
-    Release();
     cardFaceName = name;
-    LoadTextures();
     return true;
 }
 
-bool AssetCardFaces::Reload()
+std::vector<std::string> AssetCardFaces::Paths() const
 {
-    if (!cardFaceName || !Textures.empty())
-        return false;
-    LoadTextures();
-    return true;
-}
-
-void AssetCardFaces::LoadTextures()
-{
+    std::vector<std::string> paths;
+    if (!cardFaceName)
+        return paths;
     for (CardSuit suit : CardHelper::AllSuits())
         for (CardRank rank : CardHelper::AllRanks())
-            Textures.push_back(LoadCardArt(Path(*cardFaceName, Card(rank, suit))));
-}
-
-void AssetCardFaces::Release()
-{
-    Textures.clear();
-    engine::Resources::UnloadUnusedAssets();
+            paths.push_back(Path(*cardFaceName, Card(rank, suit)));
+    return paths;
 }
 
 } // namespace klondike

@@ -1,11 +1,13 @@
 // The table background the player chose, through the real game process and its store.
 #include "e2e/TablePlay.h"
 #include "support/GameProcessFixture.h"
+#include "support/ResidentMemory.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <string>
 
 namespace {
@@ -65,6 +67,28 @@ TEST_F(BackgroundPlayTest, EachBackgroundIsDrawnFromTheStoredChoiceUprightAndSid
         EXPECT_EQ(dump.at("Background"), name) << "a turn keeps the background";
         Screenshot(*game, std::string("background-") + name + "-landscape.png");
         EXPECT_EQ(game->Quit(), 0);
+    }
+}
+
+// The game stays under its memory target with each background in use, upright and sideways: the pictures
+// are loaded, the first deal is dealt and the background's motion is under way.
+TEST_F(BackgroundPlayTest, EachBackgroundKeepsTheGameUnderItsMemoryTarget)
+{
+    for (const char* name : {"Felt", "Sky", "Valley", "Autumn", "Seaside"}) {
+        for (const char* size : {"1080x1920", "1920x1080"}) {
+            SCOPED_TRACE(std::string(name) + " at " + size);
+            StoreSelection(name);
+            auto game = Start({"--seed", "3"}, size);
+            game->Send("seconds 5");
+            ASSERT_EQ(game->Dump().at("Background"), name);
+            const long peak = testing_support::PeakResidentKiB(game->Pid());
+            std::cout << name << " at " << size << ": peak resident memory " << peak << " KiB\n";
+            EXPECT_GT(peak, 0);
+            if (testing_support::ResidentMemoryChecked) {
+                EXPECT_LT(peak, testing_support::MostResidentKiB);
+            }
+            EXPECT_EQ(game->Quit(), 0);
+        }
     }
 }
 

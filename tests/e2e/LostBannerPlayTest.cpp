@@ -6,13 +6,13 @@
 #include "round/RoundSolver.h"
 #include "support/GameProcessFixture.h"
 #include "support/LogicPrinters.h"
+#include "support/ResidentMemory.h"
 
 #include "logic/solver/Solver.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <random>
@@ -30,13 +30,13 @@ using klondike::Solver;
 using klondike::SolverOptions;
 using klondike::SolverOutcome;
 using testing_support::GameProcess;
+using testing_support::MostResidentKiB;
+using testing_support::PeakResidentKiB;
 
 // The game's own limit: a position the test finds lost within it is one the game can prove lost too.
 const SolverOptions GameLimit{klondike::RoundSolver::HintNodeLimit};
 // A limit well above the game's, for checking the game's claims from scratch.
 const SolverOptions CheckLimit{1'000'000};
-// Resident memory the game may take at its peak, in KiB.
-constexpr long MostResidentKiB = 60 * 1024;
 
 // One step of play: a card onto a pile, or a tap on the stock (a draw, or the turn of the waste when the
 // stock is empty).
@@ -175,15 +175,6 @@ protected:
         }
         return *play;
     }
-
-    static long PeakResidentKiB(const GameProcess& game)
-    {
-        std::ifstream status("/proc/" + std::to_string(game.Pid()) + "/status");
-        for (std::string line; std::getline(status, line);)
-            if (line.rfind("VmHWM:", 0) == 0)
-                return std::stol(line.substr(6));
-        return -1;
-    }
 };
 
 TEST_F(LostBannerPlayTest, LosingMovesBringTheBannerAndTheWayBackRestoresAWinnablePosition)
@@ -268,12 +259,12 @@ TEST_F(LostBannerPlayTest, ADealThatCannotBeWonSaysSoAndOffersANewDeal)
     engine::Json dump = game.Dump();
     ASSERT_EQ(dump.at("Solver"), "Lost");
     EXPECT_EQ(dump.at("LostBanner"), "CannotBeWon");
-    const long peak = PeakResidentKiB(game);
+    const long peak = PeakResidentKiB(game.Pid());
     std::cout << "peak resident memory of the game: " << peak / 1024.0 << " MiB\n";
     EXPECT_GT(peak, 0);
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-    EXPECT_LT(peak, MostResidentKiB); // a sanitized game keeps shadow memory and freed blocks besides
-#endif
+    if (testing_support::ResidentMemoryChecked) {
+        EXPECT_LT(peak, MostResidentKiB);
+    }
 
     game.Send("press NewDeal");
     game.Send("frames 30");

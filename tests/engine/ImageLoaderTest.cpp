@@ -101,4 +101,21 @@ TEST_F(ImageLoaderTest, UnusedPicturesCanBeUnloaded)
     EXPECT_EQ(Resources::UnloadUnusedAssets(), 2) << "the sprite, then its texture";
 }
 
+// The packer takes a picture's size before reading it: a PNG's header says it, anything else says nothing.
+TEST_F(ImageLoaderTest, APngsSizeIsReadFromItsHeader)
+{
+    WritePicture("Sized");
+    const std::optional<TexturePacker::Size> size = ImageLoader::ReadSize(folder / "Sized.png");
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->width, 30);
+    EXPECT_EQ(size->height, 20);
+
+    std::ofstream(folder / "Text.png") << "not a picture at all, but long enough";
+    std::ofstream(folder / "Short.png") << "\x89PNG";
+    for (const char* file : {"Text.png", "Short.png", "Missing.png"}) {
+        SCOPED_TRACE(file);
+        EXPECT_FALSE(ImageLoader::ReadSize(folder / file));
+    }
+}
+
 } // namespace

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 using namespace engine;
 using namespace testing_support;
@@ -158,6 +161,84 @@ TEST_F(TexturePackerPixelsTest, MissingAndOversizedInputsAreLoggedAndLeftEmpty)
     EXPECT_EQ(result.PixelRect(0).width, 20);
     EXPECT_TRUE(log.HasErrorContaining("input 1 has no pixels"));
     EXPECT_TRUE(log.HasErrorContaining("'Huge' (300 x 20) does not fit an atlas of at most 256 x 256"));
+}
+
+// Pictures read one at a time: each is read when its turn comes and let go before the next is read, lands
+// in its place with its texels, and one that reads with another size than it said is left out.
+TEST_F(TexturePackerPixelsTest, PackEachReadsOnePictureAtATimeAndLetsItGo)
+{
+    LogCapture log;
+    const std::vector<Rgba> colours = {Red, Green, Blue, White};
+    std::vector<std::weak_ptr<Texture>> read;
+    int heldAtOnce = 0;
+    std::vector<TexturePacker::Source> sources;
+    for (size_t i = 0; i < colours.size(); ++i) {
+        const int height = i == 3 ? 30 : 28; // the last says 28 rows and reads with 30
+        sources.push_back({{20, 28}, "Picture" + std::to_string(i), [&, i, height] {
+                               auto texture = SolidTexture(colours[i], 20, height);
+                               read.push_back(texture);
+                               int held = 0;
+                               for (const auto& r : read)
+                                   held += !r.expired();
+                               heldAtOnce = std::max(heldAtOnce, held);
+                               return texture;
+                           }});
+    }
+    const TexturePacker::Result result = TexturePacker::PackEach(sources, 4, 256);
+    ASSERT_TRUE(result.atlas);
+    EXPECT_EQ(read.size(), colours.size());
+    EXPECT_EQ(heldAtOnce, 1) << "each picture is let go before the next is read";
+    for (const auto& r : read)
+        EXPECT_TRUE(r.expired());
+    EXPECT_EQ(result.unplaced, (std::vector<size_t>{3}));
+    EXPECT_TRUE(log.HasErrorContaining("'Picture3' did not read as a picture of 20 x 28"));
+
+    SDL_Renderer* renderer = window.Device().Handle();
+    SDL_SetRenderTarget(renderer, result.atlas->Handle());
+    SurfacePtr atlas = window.Device().ReadPixels();
+    SDL_SetRenderTarget(renderer, nullptr);
+    ASSERT_TRUE(atlas);
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE("input " + std::to_string(i));
+        const RectInt place = result.PixelRect(i);
+        EXPECT_EQ(place.width, 20);
+        EXPECT_EQ(place.height, 28);
+        EXPECT_EQ(PixelAt(*atlas, place.x + 10, place.y + 14), colours[i]);
+    }
+}
+
+// An earlier atlas of the new one's size is taken over (cleared, drawn anew, and left empty for whatever
+// still holds it); one of another size is left as it is and a new atlas made.
+TEST_F(TexturePackerPixelsTest, PackEachTakesOverAnEarlierAtlasOfItsSize)
+{
+    auto source = [](Rgba colour) {
+        return TexturePacker::Source{{20, 28}, "Picture", [colour] { return SolidTexture(colour, 20, 28); }};
+    };
+    const std::vector<TexturePacker::Source> red = {source(Red), source(Red)};
+    const std::vector<TexturePacker::Source> green = {source(Green)};
+    const TexturePacker::Result first = TexturePacker::PackEach(red, 4, 256);
+    ASSERT_TRUE(first.Complete());
+    SDL_Texture* const firstHandle = first.atlas->Handle();
+    const uint64_t firstSerial = first.atlas->Serial();
+
+    const TexturePacker::Result again = TexturePacker::PackEach(red, 4, 256, first.atlas.get());
+    ASSERT_TRUE(again.Complete());
+    EXPECT_EQ(again.atlas->Handle(), firstHandle) << "the same texture, taken over";
+    EXPECT_NE(again.atlas->Serial(), firstSerial) << "its content is new";
+    EXPECT_FALSE(first.atlas->IsValid()) << "the earlier atlas is left empty";
+
+    const TexturePacker::Result smaller = TexturePacker::PackEach(green, 4, 256, again.atlas.get());
+    ASSERT_TRUE(smaller.Complete());
+    EXPECT_TRUE(again.atlas->IsValid()) << "an atlas of another size is left as it is";
+    EXPECT_NE(smaller.atlas->Handle(), again.atlas->Handle());
+
+    SDL_Renderer* renderer = window.Device().Handle();
+    SDL_SetRenderTarget(renderer, again.atlas->Handle());
+    SurfacePtr texels = window.Device().ReadPixels();
+    SDL_SetRenderTarget(renderer, nullptr);
+    ASSERT_TRUE(texels);
+    const RectInt place = again.PixelRect(1);
+    EXPECT_EQ(PixelAt(*texels, place.x + 10, place.y + 14), Red);
 }
 
 } // namespace

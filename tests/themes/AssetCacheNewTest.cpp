@@ -6,6 +6,7 @@
 #include "themes/AssetCacheNew.h"
 
 #include "engine/core/Resources.h"
+#include "engine/render/RenderDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,16 @@ protected:
         AssetCacheNew::Reset();
         engine::Resources::Reset();
         HeadlessScene::TearDown();
+    }
+
+    // A real PNG of one colour at the resource path, in place of the empty file.
+    void WritePicture(const std::string& path, testing_support::Rgba colour) const
+    {
+        const std::filesystem::path file = folder.Path() / (path + ".png");
+        std::filesystem::create_directories(file.parent_path());
+        engine::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 20, 28, 32, SDL_PIXELFORMAT_RGBA32));
+        SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, colour.r, colour.g, colour.b, colour.a));
+        ASSERT_TRUE(engine::SaveSurfacePng(*surface, file));
     }
 
     void Touch(const std::string& path)
@@ -201,6 +212,53 @@ TEST_F(AssetCacheNewTest, ShopIconsAreTheKingOfHeartsAndTheBackAndStayCached)
     Touch("CardBacks/Gold");
     EXPECT_EQ(AssetCacheNew::GetCardBackIcon("Gold"), nullptr);
     EXPECT_EQ(loads["CardBacks/Gold"], 0);
+}
+
+// PNG pictures, whose header gives their size, are read by the packing itself one at a time, past the
+// resources' cache, and let go once copied: the cache then holds only the blob, and the atlas their texels.
+TEST_F(AssetCacheNewTest, PngPicturesAreReadOneAtATimeWhilePackingAndLandWithTheirTexels)
+{
+    for (CardSuit suit : CardHelper::AllSuits())
+        for (CardRank rank : CardHelper::AllRanks())
+            WritePicture("CardFaces/Real/" + CardHelper::ToShortName(Card(rank, suit)),
+                rank == CardRank::King && suit == CardSuit::Hearts ? testing_support::Green : testing_support::Blue);
+    WritePicture("CardBacks/Red", testing_support::White);
+
+    AssetCacheNew::Load("Red", "Real");
+    EXPECT_EQ(LoadsUnder("CardFaces/Real/"), 0) << "not through the resources' cache";
+    EXPECT_EQ(loads["CardBacks/Red"], 0);
+    EXPECT_EQ(engine::Resources::CachedCount(), 1) << "only the blob stays";
+    const std::shared_ptr<engine::Sprite> king = AssetCacheNew::GetCardFace(Card(CardRank::King, CardSuit::Hearts));
+    ASSERT_TRUE(king);
+    EXPECT_EQ(king->Name(), "KH");
+    EXPECT_EQ(AssetCacheNew::GetCardBack()->Name(), "Red");
+
+    engine::RenderDevice& device = *engine::RenderDevice::Current();
+    const engine::SurfacePtr atlas = device.ReadTexture(*AssetCacheNew::Atlas());
+    ASSERT_TRUE(atlas);
+    auto centre = [&](const engine::Sprite& sprite) {
+        const engine::RectInt r = sprite.Rect();
+        return testing_support::PixelAt(*atlas, r.x + r.width / 2, r.y + r.height / 2);
+    };
+    EXPECT_EQ(centre(*king), testing_support::Green);
+    EXPECT_EQ(centre(*AssetCacheNew::GetCardFace(Card(CardRank::Ace, CardSuit::Spades))), testing_support::Blue);
+    EXPECT_EQ(centre(*AssetCacheNew::GetCardBack()), testing_support::White);
+}
+
+// A repack takes the old atlas's texture over: a sprite of the old art that a view still holds draws
+// nothing until the view fetches the new one, and the art is not held in two atlases at once.
+TEST_F(AssetCacheNewTest, ARepackTakesTheOldAtlasOverAndLeavesItsSpritesEmpty)
+{
+    AssetCacheNew::Load("Blue", "Plain");
+    const std::shared_ptr<engine::Sprite> oldBack = AssetCacheNew::GetCardBack();
+    ASSERT_TRUE(oldBack);
+    SDL_Texture* const handle = oldBack->Texture()->Handle();
+
+    AssetCacheNew::Load("Red", "Plain");
+    EXPECT_FALSE(oldBack->Texture()->IsValid()) << "the old atlas, still held, is empty";
+    EXPECT_NE(oldBack->Texture(), AssetCacheNew::Atlas());
+    EXPECT_EQ(AssetCacheNew::Atlas()->Handle(), handle) << "its texture now holds the new art";
+    EXPECT_EQ(AssetCacheNew::GetCardBack()->Name(), "Red");
 }
 
 } // namespace

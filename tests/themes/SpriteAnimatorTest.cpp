@@ -17,7 +17,7 @@ class SpriteAnimatorTest : public testing_support::GameSceneFixture {
 protected:
     static std::shared_ptr<engine::Sprite> Frame(int index)
     {
-        return engine::Resources::Load<engine::Sprite>("Backgrounds/Seaside/Frame" + std::to_string(index));
+        return engine::Resources::Load<engine::Sprite>("Backgrounds/Seaside/Sea" + std::to_string(index));
     }
 
     // An animator of `count` frames at `speed`, built as a scene template builds one.

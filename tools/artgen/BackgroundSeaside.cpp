@@ -1,5 +1,9 @@
 // "Seaside": a beach scene in eight frames for the sprite animator: the waves roll, the surf washes up
 // the sand and back, the sun glitters on the water and a boat rocks on the horizon. The frames loop.
+//
+// Only the band from the boat's mast down to the highest reach of the surf moves, so that band alone is
+// written for each frame, over one still picture of the whole scene: eight whole frames would hold the
+// sky and the dry sand eight times over.
 #include "Backgrounds.h"
 #include "Noise.h"
 
@@ -10,6 +14,11 @@ namespace artgen {
 namespace {
 
 constexpr int FrameCount = 8;
+constexpr int Size = 576;     // of the still picture, square; it is stretched to cover the screen
+constexpr double BandTop = 0.40;    // the mast's top when the boat rocks, a share of the height
+constexpr double BandBottom = 0.855; // below the surf's highest reach and its line of foam
+constexpr int BandTopRow = static_cast<int>(BandTop * Size + 0.5);
+constexpr int BandRows = static_cast<int>(BandBottom * Size + 0.5) - BandTopRow;
 constexpr double TwoPi = 2 * std::numbers::pi;
 constexpr double Horizon = 0.46;
 
@@ -148,10 +157,20 @@ void SeasideFrame(Image& image, int frame)
 
 void AddSeasideBackground(Catalogue& catalogue)
 {
+    AddBackgroundPicture(catalogue, "Seaside", "Still", Size, Size,
+                         "beach scene, stretched to cover the screen; the band of sea Sea0 to Sea7 moves over it",
+                         [](Image& image) { SeasideFrame(image, 0); });
     for (int frame = 0; frame < FrameCount; ++frame)
-        AddBackgroundPicture(catalogue, "Seaside", "Frame" + std::to_string(frame), 1024, 1024,
-                             "beach scene, frame " + std::to_string(frame) + " of 0-7 for the sprite animator (loops; about 6 frames per second)",
-                             [frame](Image& image) { SeasideFrame(image, frame); });
+        AddBackgroundPicture(catalogue, "Seaside", "Sea" + std::to_string(frame), Size, BandRows,
+                             "the moving band of the beach scene (rows " + std::to_string(BandTopRow) + " to "
+                                 + std::to_string(BandTopRow + BandRows - 1) + " of Still), frame "
+                                 + std::to_string(frame) + " of 0-7 for the sprite animator (loops; about 6 frames per second)",
+                             [frame](Image& band) {
+                                 Image whole(Size, Size);
+                                 SeasideFrame(whole, frame);
+                                 Canvas cr(band);
+                                 PaintImage(cr, whole, 0, -BandTopRow);
+                             });
     AddBackgroundIcon(catalogue, "Seaside", [](Image& image) { SeasideFrame(image, 0); });
 }
 

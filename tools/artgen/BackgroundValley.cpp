@@ -136,7 +136,7 @@ void MiddleOfLandscape(Image& square)
 
 void AddValleyBackground(Catalogue& catalogue)
 {
-    AddBackgroundPicture(catalogue, "Valley", "Landscape", 2048, 1024,
+    AddBackgroundPicture(catalogue, "Valley", "Landscape", 1536, 768,
                          "wide valley landscape for the tilting background (its pivot slides it sideways)",
                          Landscape);
     AddBackgroundIcon(catalogue, "Valley", MiddleOfLandscape);

@@ -2,9 +2,11 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TexturePacker.h"
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,9 @@ public:
     // nullptr (and an error line) when the file is missing, unreadable, or there is no render device.
     static std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& file);
     static std::shared_ptr<Sprite> LoadSprite(const std::filesystem::path& file);
+    // The size of a PNG picture from its header, without reading its pixels; none for a file that does not
+    // start as a PNG does.
+    static std::optional<TexturePacker::Size> ReadSize(const std::filesystem::path& file);
 
     // Makes Texture and Sprite loadable by path through Resources, as required assets: a picture that is
     // missing or cannot be read is logged once with its path. A sprite shares the cached texture of the

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -23,6 +24,59 @@ RenderDevice* DeviceOrLog(const char* what)
     if (!device)
         Log::Error(fmt::format("Texture::{}: there is no render device (open a window first)", what));
     return device;
+}
+
+// The texture format for a surface's pixels: its own when the device takes it as it is, else the device's
+// first one with an alpha channel if the surface has transparency (an alpha channel or a colour key), or
+// without one if not.
+Uint32 TextureFormatFor(const RenderDevice& device, const SDL_Surface& surface)
+{
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(device.Handle(), &info);
+    const bool needsAlpha = surface.format->Amask != 0 || SDL_HasColorKey(const_cast<SDL_Surface*>(&surface));
+    Uint32 fallback = SDL_PIXELFORMAT_ARGB8888;
+    bool fallbackFound = false;
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+        const Uint32 candidate = info.texture_formats[i];
+        if (SDL_ISPIXELFORMAT_FOURCC(candidate) || SDL_ISPIXELFORMAT_INDEXED(candidate))
+            continue;
+        if (candidate == surface.format->format && !SDL_HasColorKey(const_cast<SDL_Surface*>(&surface)))
+            return candidate;
+        if (!fallbackFound && SDL_ISPIXELFORMAT_ALPHA(candidate) == needsAlpha) {
+            fallback = candidate;
+            fallbackFound = true;
+        }
+    }
+    return fallback;
+}
+
+// Copies the surface's pixels into the texture a band of rows at a time, converted to the texture's
+// format on the way. SDL_CreateTextureFromSurface converts the whole picture first, which holds a second
+// full-size copy of it while the texture is filled: for a 2048 x 1024 picture 8 MB more at that moment.
+bool UploadInBands(SDL_Surface& surface, SDL_Texture* texture, Uint32 format)
+{
+    constexpr int BandBytes = 256 * 1024;
+    const int bandRows = std::clamp(BandBytes / std::max(surface.w * 4, 1), 1, surface.h);
+    SurfacePtr band(SDL_CreateRGBSurfaceWithFormat(0, surface.w, bandRows, 32, format));
+    if (!band)
+        return false;
+    // The texels as they are, alpha included; a colour-keyed texel becomes transparent, as the band is
+    // cleared before each copy and a blit skips keyed texels.
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetSurfaceBlendMode(&surface, &mode);
+    SDL_SetSurfaceBlendMode(&surface, SDL_BLENDMODE_NONE);
+    bool copied = true;
+    for (int top = 0; top < surface.h && copied; top += bandRows) {
+        const int rows = std::min(bandRows, surface.h - top);
+        SDL_Rect source{0, top, surface.w, rows};
+        SDL_Rect target{0, 0, surface.w, rows};
+        SDL_FillRect(band.get(), nullptr, 0);
+        copied = SDL_BlitSurface(&surface, &source, band.get(), &target) == 0;
+        const SDL_Rect place{0, top, surface.w, rows};
+        copied = copied && SDL_UpdateTexture(texture, &place, band->pixels, band->pitch) == 0;
+    }
+    SDL_SetSurfaceBlendMode(&surface, mode);
+    return copied;
 }
 
 } // namespace
@@ -88,12 +142,18 @@ Texture Texture::FromSurface(SDL_Surface& surface, std::string name)
     RenderDevice* device = DeviceOrLog("FromSurface");
     if (!device)
         return {};
-    SDL_Texture* created = SDL_CreateTextureFromSurface(device->Handle(), &surface);
+    const Uint32 format = TextureFormatFor(*device, surface);
+    SDL_Texture* created = SDL_CreateTexture(device->Handle(), format, SDL_TEXTUREACCESS_STATIC, surface.w, surface.h);
     if (!created) {
         Log::Error(fmt::format("Texture '{}' could not be created: {}", name, SDL_GetError()));
         return {};
     }
-    return Texture(created, surface.w, surface.h, std::move(name));
+    Texture texture(created, surface.w, surface.h, std::move(name));
+    if (!UploadInBands(surface, texture.Handle(), format)) {
+        Log::Error(fmt::format("Texture '{}' could not be filled: {}", texture.Name(), SDL_GetError()));
+        return {};
+    }
+    return texture;
 }
 
 Texture Texture::FromPixels(int width, int height, std::span<const uint8_t> rgba, std::string name)
@@ -110,6 +170,20 @@ Texture Texture::FromPixels(int width, int height, std::span<const uint8_t> rgba
         return {};
     }
     return FromSurface(*view, std::move(name));
+}
+
+Texture Texture::CreateBlank(int width, int height, std::string name)
+{
+    RenderDevice* device = DeviceOrLog("CreateBlank");
+    if (!device)
+        return {};
+    SDL_Texture* created = SDL_CreateTexture(device->Handle(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+        width, height);
+    if (!created) {
+        Log::Error(fmt::format("Texture '{}' of {} x {} could not be created: {}", name, width, height, SDL_GetError()));
+        return {};
+    }
+    return Texture(created, width, height, std::move(name));
 }
 
 Texture Texture::CreateRenderTarget(int width, int height, std::string name)

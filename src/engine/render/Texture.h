@@ -28,6 +28,9 @@ public:
     static Texture FromSurface(SDL_Surface& surface, std::string name = {});
     // width x height texels of 4 bytes each, R G B A, rows from the top.
     static Texture FromPixels(int width, int height, std::span<const uint8_t> rgba, std::string name = {});
+    // width x height texels of ARGB8888 (which every renderer takes), to be filled by SDL_UpdateTexture
+    // (what it shows before that is undefined).
+    static Texture CreateBlank(int width, int height, std::string name = {});
     // A texture that can be drawn into (SDL_SetRenderTarget), fully transparent at first.
     static Texture CreateRenderTarget(int width, int height, std::string name = {});
 

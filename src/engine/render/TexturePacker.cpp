@@ -33,6 +33,33 @@ bool TryPack(std::vector<stbrp_rect>& rects, int width, int height, int padding)
     return stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size())) == 1;
 }
 
+// Copies the texture's texels as they are (no blending) into its place in the atlas being drawn into.
+void CopyInto(SDL_Renderer* renderer, const Texture& source, const RectInt& place)
+{
+    SDL_BlendMode mode;
+    SDL_GetTextureBlendMode(source.Handle(), &mode);
+    SDL_SetTextureBlendMode(source.Handle(), SDL_BLENDMODE_NONE);
+    const SDL_Rect destination{place.x, place.y, place.width, place.height};
+    SDL_RenderCopy(renderer, source.Handle(), nullptr, &destination);
+    SDL_SetTextureBlendMode(source.Handle(), mode);
+}
+
+bool IsRenderTargetOf(const Texture& texture, int width, int height)
+{
+    int access = 0;
+    return texture.IsValid() && texture.Width() == width && texture.Height() == height
+        && SDL_QueryTexture(texture.Handle(), nullptr, &access, nullptr, nullptr) == 0
+        && access == SDL_TEXTUREACCESS_TARGET;
+}
+
+Rect Normalised(const RectInt& place, int atlasWidth, int atlasHeight)
+{
+    const float w = static_cast<float>(atlasWidth);
+    const float h = static_cast<float>(atlasHeight);
+    return {static_cast<float>(place.x) / w, static_cast<float>(place.y) / h, static_cast<float>(place.width) / w,
+        static_cast<float>(place.height) / h};
+}
+
 } // namespace
 
 TexturePacker::Layout TexturePacker::Arrange(std::span<const Size> sizes, int padding, int maxSize)
@@ -149,21 +176,73 @@ TexturePacker::Result TexturePacker::Pack(std::span<const Texture* const> textur
     for (size_t i = 0; i < textures.size(); ++i) {
         if (!layout.places[i])
             continue;
-        const RectInt& place = *layout.places[i];
-        SDL_Texture* source = textures[i]->Handle();
-        SDL_BlendMode mode;
-        SDL_GetTextureBlendMode(source, &mode);
-        SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-        const SDL_Rect destination{place.x, place.y, place.width, place.height};
-        SDL_RenderCopy(renderer, source, nullptr, &destination);
-        SDL_SetTextureBlendMode(source, mode);
-
-        const float w = static_cast<float>(layout.width);
-        const float h = static_cast<float>(layout.height);
-        result.rects[i] = {static_cast<float>(place.x) / w, static_cast<float>(place.y) / h,
-            static_cast<float>(place.width) / w, static_cast<float>(place.height) / h};
+        CopyInto(renderer, *textures[i], *layout.places[i]);
+        result.rects[i] = Normalised(*layout.places[i], layout.width, layout.height);
     }
     SDL_SetRenderTarget(renderer, previousTarget);
+    atlas->MarkContentChanged();
+    result.atlas = std::move(atlas);
+    return result;
+}
+
+TexturePacker::Result TexturePacker::PackEach(std::span<const Source> sources, int padding, int maxSize, Texture* previous)
+{
+    std::vector<Size> sizes;
+    sizes.reserve(sources.size());
+    for (const Source& source : sources)
+        sizes.push_back(source.size);
+    const Layout layout = Arrange(sizes, padding, maxSize);
+
+    Result result;
+    result.rects.resize(sources.size());
+    result.unplaced = layout.unplaced;
+    for (size_t index : layout.unplaced) {
+        const Source& source = sources[index];
+        if (source.size.width <= 0 || source.size.height <= 0)
+            Log::Error(fmt::format("TexturePacker: input {} has no pixels and is left out of the atlas", index));
+        else
+            Log::Error(fmt::format("TexturePacker: '{}' ({} x {}) does not fit an atlas of at most {} x {} and is left out",
+                source.name, source.size.width, source.size.height, maxSize, maxSize));
+    }
+    if (layout.width == 0)
+        return result;
+
+    RenderDevice* device = RenderDevice::Current();
+    std::shared_ptr<Texture> atlas;
+    if (device && previous && IsRenderTargetOf(*previous, layout.width, layout.height)) {
+        atlas = std::make_shared<Texture>(std::move(*previous));
+        device->ClearTexture(*atlas);
+    } else {
+        atlas = std::make_shared<Texture>(Texture::CreateRenderTarget(layout.width, layout.height, "Atlas"));
+    }
+    if (!device || !atlas->IsValid()) {
+        for (size_t i = 0; i < sources.size(); ++i)
+            if (layout.places[i])
+                result.unplaced.push_back(i);
+        std::sort(result.unplaced.begin(), result.unplaced.end());
+        return result;
+    }
+
+    SDL_Renderer* renderer = device->Handle();
+    for (size_t i = 0; i < sources.size(); ++i) {
+        if (!layout.places[i])
+            continue;
+        const RectInt& place = *layout.places[i];
+        const std::shared_ptr<Texture> texture = sources[i].load ? sources[i].load() : nullptr;
+        if (!texture || !texture->IsValid() || texture->Width() != place.width || texture->Height() != place.height) {
+            Log::Error(fmt::format("TexturePacker: '{}' did not read as a picture of {} x {} and is left out",
+                sources[i].name, place.width, place.height));
+            result.unplaced.push_back(i);
+            continue;
+        }
+        // Set as the target for each copy: reading the picture may have drawn elsewhere.
+        SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer);
+        SDL_SetRenderTarget(renderer, atlas->Handle());
+        CopyInto(renderer, *texture, place);
+        SDL_SetRenderTarget(renderer, previousTarget);
+        result.rects[i] = Normalised(place, layout.width, layout.height);
+    }
+    std::sort(result.unplaced.begin(), result.unplaced.end());
     atlas->MarkContentChanged();
     result.atlas = std::move(atlas);
     return result;

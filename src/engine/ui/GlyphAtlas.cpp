@@ -1,6 +1,7 @@
 #include "engine/ui/GlyphAtlas.h"
 
 #include "engine/base/Log.h"
+#include "engine/core/Time.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SdlHandles.h"
 
@@ -98,6 +99,15 @@ std::vector<uint8_t> GlyphAtlas::WhiteTexels(const Page& page, const RectInt& ar
     return texels;
 }
 
+int GlyphAtlas::TextureRows(const Page& page)
+{
+    // Whole shelves and the padding row under the lowest, rounded up to a step of MinTextureRows, so a
+    // growing page is made again at most PageSize / MinTextureRows times.
+    const int used = page.shelfY + page.shelfHeight + Padding;
+    const int rows = (used + MinTextureRows - 1) / MinTextureRows * MinTextureRows;
+    return std::clamp(rows, MinTextureRows, PageSize);
+}
+
 const Texture* GlyphAtlas::PageTexture(int index)
 {
     if (index < 0 || index >= static_cast<int>(pages.size()))
@@ -105,30 +115,52 @@ const Texture* GlyphAtlas::PageTexture(int index)
     RenderDevice* device = RenderDevice::Current();
     if (!device)
         return nullptr;
+    ReleaseRetired();
     Page& page = pages[static_cast<size_t>(index)];
-    if (!page.texture || !page.texture->IsValid() || page.device != device) {
-        page.texture = std::make_unique<Texture>(Texture::FromPixels(
-            PageSize, PageSize, WhiteTexels(page, RectInt{0, 0, PageSize, PageSize}), fmt::format("Glyphs{}", index)));
+    const int rows = TextureRows(page);
+    const bool sameDevice = page.texture && page.texture->IsValid() && page.device == device;
+    if (!sameDevice || page.texture->Height() < rows) {
+        if (sameDevice) // this frame's drawing may have taken the old one already
+            retired.push_back({std::move(page.texture), Time::FrameCount()});
+        page.texture = std::make_unique<Texture>(Texture::CreateBlank(PageSize, rows, fmt::format("Glyphs{}", index)));
         page.device = device;
-        page.dirty.reset();
-        return page.texture->IsValid() ? page.texture.get() : nullptr;
+        if (!page.texture->IsValid())
+            return nullptr;
+        page.dirty = RectInt{0, 0, PageSize, rows}; // a new texture's texels are undefined until uploaded
     }
     if (page.dirty) {
-        // SDL_UpdateTexture takes texels in the texture's own format.
-        Uint32 format = 0;
-        SDL_QueryTexture(page.texture->Handle(), &format, nullptr, nullptr, nullptr);
-        const RectInt& r = *page.dirty;
-        const std::vector<uint8_t> white = WhiteTexels(page, r);
-        std::vector<uint8_t> converted(white.size());
-        SDL_ConvertPixels(r.width, r.height, SDL_PIXELFORMAT_RGBA32, white.data(), r.width * 4, format, converted.data(),
-            r.width * 4);
-        const SDL_Rect rect{r.x, r.y, r.width, r.height};
-        if (SDL_UpdateTexture(page.texture->Handle(), &rect, converted.data(), r.width * 4) != 0)
+        if (!Upload(page, *page.dirty))
             Log::Error(fmt::format("The glyph page {} could not be updated: {}", index, SDL_GetError()));
         page.texture->MarkContentChanged();
         page.dirty.reset();
     }
     return page.texture.get();
+}
+
+void GlyphAtlas::ReleaseRetired()
+{
+    const int64_t frame = Time::FrameCount();
+    std::erase_if(retired, [frame](const Retired& old) { return old.frame != frame; });
+}
+
+bool GlyphAtlas::Upload(const Page& page, const RectInt& area)
+{
+    // A band of rows at a time: a whole page staged at once would be 4 MB held for the moment of its upload.
+    constexpr int BandRows = 64;
+    // SDL_UpdateTexture takes texels in the texture's own format.
+    Uint32 format = 0;
+    SDL_QueryTexture(page.texture->Handle(), &format, nullptr, nullptr, nullptr);
+    std::vector<uint8_t> converted(static_cast<size_t>(area.width) * BandRows * 4);
+    for (int top = area.y; top < area.YMax(); top += BandRows) {
+        const RectInt band{area.x, top, area.width, std::min(BandRows, area.YMax() - top)};
+        const std::vector<uint8_t> white = WhiteTexels(page, band);
+        SDL_ConvertPixels(band.width, band.height, SDL_PIXELFORMAT_RGBA32, white.data(), band.width * 4, format,
+            converted.data(), band.width * 4);
+        const SDL_Rect rect{band.x, band.y, band.width, band.height};
+        if (SDL_UpdateTexture(page.texture->Handle(), &rect, converted.data(), band.width * 4) != 0)
+            return false;
+    }
+    return true;
 }
 
 } // namespace engine

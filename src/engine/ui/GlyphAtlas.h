@@ -24,10 +24,14 @@ struct GlyphSlot {
 // pages of 1024 x 1024 texels, so the text of a whole canvas draws from one or two textures. The pages are
 // kept in memory as coverage alone, a byte a texel (a quarter of their texture), so a texture can be made
 // again on a new render device; their textures are made, or brought up to date, only when drawing asks for
-// them. Process-wide; main thread only.
+// them. A page's texture is only as tall as its shelves need (the labels of a table fill some 120 rows:
+// half a megabyte, not the 4 MB of a whole page); it is made again, taller, when a glyph lands below it.
+// The texture it replaces lives on to the end of the frame, whose drawing may have taken it already.
+// Process-wide; main thread only.
 class GlyphAtlas {
 public:
     static constexpr int PageSize = 1024;
+    static constexpr int MinTextureRows = 128;
 
     static GlyphAtlas& Instance();
 
@@ -50,11 +54,23 @@ private:
         RenderDevice* device = nullptr; // the device the texture was made on
     };
 
+    struct Retired {
+        std::unique_ptr<Texture> texture;
+        int64_t frame = 0; // Time::FrameCount() when it was replaced
+    };
+
     std::optional<RectInt> Place(Page& page, int width, int height);
+    // The height of the page's texture: enough for its shelves.
+    static int TextureRows(const Page& page);
+    // Frees the replaced textures of earlier frames.
+    void ReleaseRetired();
+    // Brings the texels of `area` of the page's texture up to date.
+    static bool Upload(const Page& page, const RectInt& area);
     // The texels of `area` of a page as white RGBA with the coverage in alpha, rows packed.
     static std::vector<uint8_t> WhiteTexels(const Page& page, const RectInt& area);
 
     std::vector<Page> pages;
+    std::vector<Retired> retired;
 };
 
 } // namespace engine
