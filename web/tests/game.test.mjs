@@ -1,7 +1,7 @@
 // The game's page as a player meets it, in headless chromium, once as a phone (touch) and once as a
 // desktop (mouse): the deal shows, taps draw and move, a drag moves a run, Hint and Undo work, a reload
-// resumes the round with its coins from IndexedDB, and the back key opens the quit popup. What the tests
-// check is the game's own state (the page probe's dump), not pixels.
+// resumes the round with its coins from IndexedDB, a turn of the device is followed, and the back key
+// opens the quit popup. What the tests check is the game's own state (the page probe's dump), not pixels.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import {
@@ -137,6 +137,27 @@ for (const emulation of emulations) {
       assert.equal(piles(after), piles(before));
       assert.equal(after.Coins, before.Coins);
       assert.equal(after.Moves, before.Moves);
+    });
+
+    it('the page follows a turn of the device, drawn at its pixel ratio', async () => {
+      const { width, height } = emulation.viewport;
+      const canvasPixels = () => game.page.evaluate(() => {
+        const canvas = document.getElementById('canvas');
+        return { width: canvas.width, height: canvas.height, ratio: devicePixelRatio,
+          cssWidth: canvas.clientWidth, cssHeight: canvas.clientHeight };
+      });
+      for (const [w, h] of [[height, width], [width, height]]) {
+        await game.page.setViewportSize({ width: w, height: h });
+        const dump = await game.waitForDump(`the table at ${w} x ${h}`, (d) => d.Portrait === h > w, 10000);
+        const canvas = await waitFor('the canvas to follow', async () => {
+          const c = await canvasPixels();
+          return c.width === Math.round(w * c.ratio) && c.height === Math.round(h * c.ratio) ? c : undefined;
+        }, 10000);
+        assert.deepEqual([canvas.cssWidth, canvas.cssHeight], [w, h]);
+        await game.idle();
+        await game.screenshot(h > w ? 'portrait' : 'landscape');
+        assert.equal(dump.Portrait, h > w);
+      }
     });
 
     it('the back key opens the quit popup', async () => {
