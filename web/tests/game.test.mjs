@@ -1,7 +1,7 @@
 // The game's page as a player meets it, in headless chromium, once as a phone (touch) and once as a
 // desktop (mouse): the deal shows, taps draw and move, a drag moves a run, Hint and Undo work, a reload
-// resumes the round with its coins from IndexedDB, a turn of the device is followed, and the back key
-// opens the quit popup. What the tests check is the game's own state (the page probe's dump), not pixels.
+// resumes the round with its coins from IndexedDB, a turn of the device is followed, Share reaches the
+// browser, and the back key opens the quit popup. What the tests check is the game's own state (the page probe's dump), not pixels.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import {
@@ -158,6 +158,39 @@ for (const emulation of emulations) {
         await game.screenshot(h > w ? 'portrait' : 'landscape');
         assert.equal(dump.Portrait, h > w);
       }
+    });
+
+    it('Share hands the text and the picture to the browser', async () => {
+      await game.press('Settings');
+      await game.waitForDump('the settings panel', (d) => d.Panels.SettingsPanel === true, 10000);
+      await waitFor('the Share button', () => game.buttonPoint('Share').catch(() => undefined));
+      if (emulation.isMobile) {
+        // A phone's browser has a share sheet; this one stands in for it and keeps the request.
+        await game.page.evaluate(() => {
+          navigator.canShare = () => true;
+          navigator.share = async (request) => {
+            window.sharedRequest = { title: request.title, text: request.text,
+              files: (request.files || []).map((file) => ({ name: file.name, type: file.type, size: file.size })) };
+          };
+        });
+        await game.press('Share');
+        const shared = await waitFor('the share request', () => game.page.evaluate(() => window.sharedRequest));
+        assert.ok(shared.text.length > 0);
+        assert.deepEqual(shared.files.map((file) => [file.name, file.type]), [['klondike.png', 'image/png']]);
+        assert.ok(shared.files[0].size > 1000, `a picture of ${shared.files[0].size} bytes`);
+      } else {
+        // Without a share sheet: the text to the clipboard, the picture as a download.
+        await game.context.grantPermissions(['clipboard-read', 'clipboard-write']);
+        await game.page.evaluate(() => Object.defineProperty(navigator, 'share', { value: undefined, configurable: true }));
+        const download = game.page.waitForEvent('download', { timeout: 10000 });
+        await game.press('Share');
+        assert.equal((await download).suggestedFilename(), 'klondike.png');
+        const copied = await waitFor('the copied text', () => game.page.evaluate(() => navigator.clipboard.readText()));
+        assert.ok(copied.length > 0);
+      }
+      await game.back();
+      await game.waitForDump('the settings panel to close', (d) => d.Panels.SettingsPanel === false, 10000);
+      await game.idle();
     });
 
     it('the back key opens the quit popup', async () => {
