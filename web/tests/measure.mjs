@@ -10,7 +10,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
-import { Game, emulations, findRunMove, launchBrowser, pageFolder, screenshotFolder, servePage, waitFor } from './support/page.mjs';
+import { Game, cardName, emulations, findRunMove, launchBrowser, pageFolder, screenshotFolder, servePage, waitFor } from './support/page.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const desktopGame = path.join(root, 'build/src/klondike');
@@ -119,6 +119,34 @@ async function desktopTimeToDeal(data) {
   return elapsed;
 }
 
+// The desktop build's frames during a drag of the same card, headless on a fixed step (frames back to back,
+// each built in full and compared; pixels drawn only for screenshots): the wall time of the drag's frames
+// over their number.
+async function desktopDragFrames(data) {
+  const game = new DesktopGame(['--data-dir', data, '--fixed-dt', '0.0166667', '--size', '1170x2532']);
+  game.send('seconds 1');
+  game.send('idle');
+  const dump = await game.dump();
+  const card = dragCard(dump);
+  const [x, y] = dump.Cards[card].Press;
+  const steps = 300;
+  const start = performance.now();
+  game.send(`drag ${x} ${y} ${x + 300} ${y + 900} ${steps}`);
+  await game.dump();
+  const perFrame = (performance.now() - start) / (steps + 2);
+  await game.quit();
+  return perFrame;
+}
+
+// The card a drag measures: the bottom of a run when there is one, else the last column's top card.
+function dragCard(dump) {
+  const run = findRunMove(dump);
+  if (run) return run.card;
+  const last = dump.State.Tableau.at(-1).List;
+  return Object.keys(dump.Cards).find((name) => dump.Cards[name].Pile === 'Tableau6'
+    && dump.Cards[name].Open && name === cardName(last.at(-1)));
+}
+
 // Puts the desktop's store into the page's IndexedDB: the page opened on a scene that does not exist
 // stops the game at once but keeps its data folder mounted and loaded.
 async function storeRoundInPage(game, url, prefs) {
@@ -133,10 +161,9 @@ async function storeRoundInPage(game, url, prefs) {
 
 // Work per frame (the game's frame function alone) and the interval between frames, during a drag of a run.
 async function pageDragFrames(game) {
-  const dump = await game.dump();
-  const run = findRunMove(dump) ?? { card: dump.State.Tableau.at(-1).List.at(-1) && Object.keys(dump.Cards).find((n) => dump.Cards[n].Pile === 'Tableau6' && dump.Cards[n].Open), to: 'Tableau0' };
-  const from = await game.cardPoint(run.card);
-  const to = await game.pilePoint(run.to);
+  const card = dragCard(await game.dump());
+  const from = await game.cardPoint(card);
+  const to = { x: from.x + 100, y: from.y + 300 };
   await game.page.evaluate(() => {
     window.frameWork = [];
     window.frameStarts = [];
@@ -167,6 +194,7 @@ async function main() {
   await desktopScreenshots(data);
   const desktopStart = [];
   for (let i = 0; i < 3; ++i) desktopStart.push(await desktopTimeToDeal(data));
+  const desktopDrag = await desktopDragFrames(data);
 
   const server = await servePage();
   const browser = await launchBrowser();
@@ -203,6 +231,7 @@ async function main() {
     console.log(`  page as ${name.padEnd(8)} work mean ${ms(mean(f.work))}, p95 ${ms(percentile(f.work, 0.95))}, max ${ms(Math.max(...f.work))}` +
       ` over ${f.work.length} frames; interval mean ${ms(mean(f.intervals))}, p95 ${ms(percentile(f.intervals, 0.95))}`);
   }
+  console.log(`  desktop build    ${ms(desktopDrag)} a frame (headless, 1170 x 2532, frames back to back)`);
 }
 
 await main();
