@@ -7,8 +7,8 @@
 namespace engine {
 
 // The font files of a family as the platform finds them: fontconfig's matches on the desktop
-// (FontMatchFontconfig.cpp), the fonts bundled with the page in a browser, which has no fontconfig
-// (FontMatchBundled.cpp).
+// (FontMatchFontconfig.cpp), the system's font folder on Android (FontMatchAndroid.cpp), and the fonts
+// bundled with the page in a browser (FontMatchBundled.cpp); neither of the last two has fontconfig.
 struct FontMatch {
     std::vector<std::filesystem::path> files; // the main file first, then fallbacks; empty: none found
     bool trulyBold = false;                    // the main file is a bold face

@@ -1,6 +1,6 @@
 // The desktop's font files: fontconfig's matches for the family, best first, the main one covering the
 // characters the game writes.
-#if !defined(__EMSCRIPTEN__)
+#if !defined(__EMSCRIPTEN__) && !defined(__ANDROID__)
 #include "engine/ui/FontMatch.h"
 
 #include "engine/base/Log.h"
