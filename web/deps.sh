@@ -94,10 +94,11 @@ build_one libsdl2-mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DS
   -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF \
   -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=ON
 
-# Header-only libraries from Debian's packages, each in a folder of its own.
+# Header-only libraries from Debian's packages, each in a folder of its own; copied only when newer, so an
+# unchanged header keeps its time and the web build is not rebuilt for nothing.
 mkdir -p "$prefix/include/json" "$prefix/include/fmt" "$prefix/include/stb"
-cp -r /usr/include/nlohmann "$prefix/include/json/"
-cp -r /usr/include/fmt "$prefix/include/fmt/"
-cp /usr/include/stb/stb_rect_pack.h "$prefix/include/stb/"
+cp -r --update --preserve=timestamps /usr/include/nlohmann "$prefix/include/json/"
+cp -r --update --preserve=timestamps /usr/include/fmt "$prefix/include/fmt/"
+cp --update --preserve=timestamps /usr/include/stb/stb_rect_pack.h "$prefix/include/stb/"
 
 echo "$prefix"

@@ -67,9 +67,11 @@ void DesktopShareSheet::OpenChooser(const ShareRequest& request)
         settings.onSharedLocally(shared);
 }
 
+#if !defined(__EMSCRIPTEN__) // the web page has its own (WebShareSheet.cpp)
 std::unique_ptr<ShareSheet> CreatePlatformShareSheet(ShareSheetSettings settings)
 {
     return std::make_unique<DesktopShareSheet>(std::move(settings));
 }
+#endif
 
 } // namespace klondike

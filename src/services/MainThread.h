@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/ComponentSingleton.h"
+#include "engine/base/compat/Constinit.h"
 
 #include <cstddef>
 #include <functional>
@@ -37,7 +38,7 @@ protected:
 private:
     // Constant-initialised, so they outlive every other static that might still queue work at exit.
     static constinit inline std::mutex actionsLock{};
-    static constinit inline std::vector<Action> actions{};
+    static KLONDIKE_CONSTINIT_VECTOR inline std::vector<Action> actions{};
 };
 
 } // namespace klondike

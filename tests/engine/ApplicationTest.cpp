@@ -171,6 +171,29 @@ TEST_F(ApplicationTest, QuitEndsTheLoopInAnOrderlyWay)
     EXPECT_NE(text.str().find("\"Witness\":\"destroyed\""), std::string::npos) << text.str();
 }
 
+// The browser calls the frames one by one: Start, RunFrame until it wants no more, then Finish, with the
+// same frames, limit, quit code and orderly end as Run.
+TEST_F(ApplicationTest, AHostCallingEachFrameRunsTheSameFramesAsRun)
+{
+    TempFolder folder;
+    AppOptions options = Headless(3);
+    options.dataDir = folder.Path();
+    int driven = 0;
+    Application app(options, TestConfig([&](Application&) { ++driven; }));
+    ASSERT_TRUE(app.Start());
+    std::vector<bool> wanted;
+    for (int call = 0; call < 5 && (wanted.empty() || wanted.back()); ++call)
+        wanted.push_back(app.RunFrame());
+    EXPECT_EQ(wanted, (std::vector<bool>{true, true, false})) << "--frames 3 asks for no fourth frame";
+    EXPECT_EQ(driven, 3);
+    EXPECT_EQ(Time::FrameCount(), 3);
+    EXPECT_EQ(app.Finish(), 0);
+    std::ifstream prefs(folder / SettingsStore::FileName);
+    std::stringstream text;
+    text << prefs.rdbuf();
+    EXPECT_NE(text.str().find("\"Witness\":\"destroyed\""), std::string::npos) << text.str();
+}
+
 TEST_F(ApplicationTest, TheSystemsQuitRequestEndsTheLoop)
 {
     int frame = 0;

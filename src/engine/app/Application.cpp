@@ -1,6 +1,7 @@
 #include "engine/app/Application.h"
 
 #include "engine/base/DateTime.h"
+#include "engine/base/LastingStorage.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/SettingsStore.h"
@@ -65,6 +66,8 @@ std::filesystem::path ResolveDataFolder(const AppOptions& options, const Applica
     }
     if (config.prefApplication.empty())
         return {};
+    if (std::filesystem::path browser = LastingStorage::BrowserDataFolder(); !browser.empty())
+        return browser;
     char* path = SDL_GetPrefPath(config.prefOrganization.c_str(), config.prefApplication.c_str());
     if (!path) {
         Log::Error(fmt::format("No folder for the stored data ({}); it is kept in memory", SDL_GetError()));
@@ -186,45 +189,58 @@ bool Application::SaveScreenshot(const std::filesystem::path& path)
 
 int Application::Run()
 {
+    if (!Start())
+        return 2;
+    const bool backToBack = options.headless && options.fixedDeltaTime > 0;
+    while (RunFrame()) {
+        if (!backToBack || Time::IsRealTimeHeld())
+            WaitForNextFrame();
+    }
+    return Finish();
+}
+
+bool Application::Start()
+{
     const std::string firstScene = options.scene.value_or(config.defaultScene);
     if (!SceneManager::IsRegistered(firstScene)) {
         Log::Error(fmt::format("There is no scene named '{}'", firstScene));
-        return 2;
+        return false;
     }
     // The first scene is built before the first frame, so that frame already starts and updates it.
     SceneManager::LoadScene(firstScene);
     Lifecycle::EndFrame();
+    previousFrameStart = SDL_GetPerformanceCounter();
+    nextFrameDue = previousFrameStart;
+    return true;
+}
 
-    const bool backToBack = options.headless && options.fixedDeltaTime > 0;
+bool Application::RunFrame()
+{
+    if (StopRequested())
+        return false;
+    const uint64_t now = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    uint64_t previous = SDL_GetPerformanceCounter();
-    nextFrameDue = previous;
-    int64_t frames = 0;
-    while (!StopRequested()) {
-        const uint64_t now = SDL_GetPerformanceCounter();
-        FrameLoop::BeginFrame(static_cast<float>(static_cast<double>(now - previous) / frequency));
-        previous = now;
+    FrameLoop::BeginFrame(static_cast<float>(static_cast<double>(now - previousFrameStart) / frequency));
+    previousFrameStart = now;
 
-        if (driver)
-            driver(*this);
-        if (StopRequested())
-            break;
-        DeliverEvents();
-        if (StopRequested())
-            break;
-        FrameLoop::Update();
-        // Headless, no one sees a frame until a screenshot is taken; it is built and compared all the same.
-        Renderer2D::RenderFrame(window->Device(),
-            window->IsHeadless() ? Renderer2D::Output::CompareOnly : Renderer2D::Output::Present);
-        FrameLoop::FinishFrame();
-        restingFrames = MovedThisFrame() ? 0 : restingFrames + 1;
+    if (driver)
+        driver(*this);
+    if (StopRequested())
+        return false;
+    DeliverEvents();
+    if (StopRequested())
+        return false;
+    FrameLoop::Update();
+    // Headless, no one sees a frame until a screenshot is taken; it is built and compared all the same.
+    Renderer2D::RenderFrame(window->Device(),
+        window->IsHeadless() ? Renderer2D::Output::CompareOnly : Renderer2D::Output::Present);
+    FrameLoop::FinishFrame();
+    restingFrames = MovedThisFrame() ? 0 : restingFrames + 1;
+    return options.frames <= 0 || ++framesRun < options.frames;
+}
 
-        if (options.frames > 0 && ++frames >= options.frames)
-            break;
-        if (!backToBack || Time::IsRealTimeHeld())
-            WaitForNextFrame();
-    }
-
+int Application::Finish()
+{
     if (options.screenshot && !SaveScreenshot(*options.screenshot) && exitCode == 0)
         exitCode = 1;
     SceneManager::Shutdown();
@@ -380,8 +396,12 @@ int RunApplication(int argc, char** argv, Application::Config config)
         return 0;
     }
     try {
+#if defined(__EMSCRIPTEN__)
+        return RunInBrowser(std::move(options), std::move(config));
+#else
         Application application(std::move(options), std::move(config));
         return application.Run();
+#endif
     } catch (const std::exception& error) {
         Log::Error(error.what());
         return 1;

@@ -55,6 +55,12 @@ public:
     // writes the --screenshot, destroys the scenes (their destruction hooks run) and writes the store.
     // Returns the exit code: the one given to Quit, 2 for an unknown first scene, 1 for a failed screenshot.
     int Run();
+    // Run's parts, for a host that calls the frames itself (the browser calls one per display refresh):
+    // Start loads the first scene (false for an unknown one), RunFrame runs one frame and returns whether
+    // another is wanted, Finish does what follows the last frame and returns the exit code.
+    bool Start();
+    bool RunFrame();
+    int Finish();
 
     // ---- seams
     // Handlers see every SDL event of the input phase. The id removes one.
@@ -89,7 +95,9 @@ private:
     int nextHandlerId = 1;
     FrameDriver driver;
     std::vector<SDL_Event> pendingEvents; // arrived while waiting for the next frame
+    uint64_t previousFrameStart = 0;      // performance-counter ticks
     uint64_t nextFrameDue = 0;            // performance-counter ticks
+    int64_t framesRun = 0;                // counted against --frames
     int restingFrames = 0;                // frames in a row that changed nothing and ran no motion
     bool quitting = false;
     int exitCode = 0;
@@ -98,5 +106,11 @@ private:
 // The whole of a main(): parses the command line (printing the usage for --help or a bad option), runs the
 // application and reports a failure to start. Returns the process exit code.
 int RunApplication(int argc, char** argv, Application::Config config);
+
+#if defined(__EMSCRIPTEN__)
+// The browser's frame loop (BrowserLoop.cpp): opens the application, hands its frames to the browser, one
+// per display refresh, and returns at once; the page stays alive with it. Returns 2 for an unknown scene.
+int RunInBrowser(AppOptions options, Application::Config config);
+#endif
 
 } // namespace engine

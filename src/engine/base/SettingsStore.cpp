@@ -1,5 +1,6 @@
 #include "engine/base/SettingsStore.h"
 
+#include "engine/base/LastingStorage.h"
 #include "engine/base/Log.h"
 #include "engine/base/Result.h"
 
@@ -61,6 +62,7 @@ Result<void> WriteAtomically(const fs::path& path, const std::string& text)
         ::fsync(dirFd);
         ::close(dirFd);
     }
+    LastingStorage::AfterWrite();
     return {};
 }
 

@@ -1,138 +1,14 @@
 #include "engine/ui/Font.h"
 
 #include "engine/base/Log.h"
+#include "engine/ui/FontMatch.h"
 
 #include <fmt/format.h>
-#if !defined(__ANDROID__)
-#include <fontconfig/fontconfig.h>
-#endif
-
-#include <array>
-#include <cstdlib>
 
 namespace engine {
 namespace {
 
 constexpr std::string_view DefaultFamily = "DejaVu Sans";
-constexpr size_t MaxFallbacks = 6;
-
-struct Match {
-    std::vector<std::filesystem::path> files; // the main file first, then fallbacks
-    bool trulyBold = false;                    // the main file is a bold face
-};
-
-#if defined(__ANDROID__)
-
-// Android has no fontconfig; its fonts lie in /system/fonts under names that have stayed across versions.
-// The device's sans-serif (Roboto, earlier Droid Sans) has the letters, the symbol fonts the card suits.
-// Every family asked for gets the device's sans-serif; a device with a real bold file gets it for bold.
-Match MatchFamily(std::string_view, bool bold)
-{
-    constexpr std::array<std::string_view, 3> regularNames{"Roboto-Regular.ttf", "DroidSans.ttf", "NotoSans-Regular.ttf"};
-    constexpr std::array<std::string_view, 2> boldNames{"Roboto-Bold.ttf", "DroidSans-Bold.ttf"};
-    constexpr std::array<std::string_view, 3> symbolNames{"NotoSansSymbols-Regular-Subsetted2.ttf",
-        "NotoSansSymbols-Regular-Subsetted.ttf", "DroidSansFallback.ttf"};
-    const std::filesystem::path folder = "/system/fonts";
-    Match match;
-    auto add = [&](std::string_view name) {
-        std::error_code error;
-        if (std::filesystem::is_regular_file(folder / name, error) && match.files.size() < MaxFallbacks + 1)
-            match.files.push_back(folder / name);
-    };
-    if (bold)
-        for (std::string_view name : boldNames)
-            add(name);
-    match.trulyBold = !match.files.empty();
-    for (std::string_view name : regularNames)
-        add(name);
-    for (std::string_view name : symbolNames)
-        add(name);
-    return match;
-}
-
-#else
-
-FcCharSet* RequiredCharset()
-{
-    FcCharSet* charset = FcCharSetCreate();
-    for (char32_t code : Font::RequiredCharacters)
-        FcCharSetAddChar(charset, static_cast<FcChar32>(code));
-    return charset;
-}
-
-// Starts fontconfig once for the process. Its configuration stays loaded for later matches and is freed at
-// exit, after the last one: nothing else in the game uses fontconfig.
-bool StartFontconfig()
-{
-    static const bool started = [] {
-        if (!FcInit())
-            return false;
-        std::atexit([] { FcFini(); });
-        return true;
-    }();
-    return started;
-}
-
-// The fonts fontconfig offers for the family, best first, the main one covering the required characters.
-Match MatchFamily(std::string_view family, bool bold)
-{
-    Match match;
-    if (!StartFontconfig()) {
-        Log::Error("fontconfig could not start; no font can be found");
-        return match;
-    }
-    const std::string name(family);
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str()));
-    if (!pattern)
-        return match;
-    FcCharSet* required = RequiredCharset();
-    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcPatternAddCharSet(pattern, FC_CHARSET, required);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-
-    FcResult result = FcResultNoMatch;
-    FcFontSet* fonts = FcFontSort(nullptr, pattern, FcTrue, nullptr, &result);
-    std::vector<std::filesystem::path> covering;
-    std::vector<std::filesystem::path> others;
-    bool firstCoveringBold = false;
-    for (int i = 0; fonts && i < fonts->nfont; ++i) {
-        FcPattern* font = fonts->fonts[i];
-        FcChar8* file = nullptr;
-        int index = 0;
-        if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch || !file)
-            continue;
-        // SDL_ttf opens the first face of a file; faces further into a collection are left out.
-        if (FcPatternGetInteger(font, FC_INDEX, 0, &index) == FcResultMatch && index != 0)
-            continue;
-        FcCharSet* charset = nullptr;
-        const bool covers = FcPatternGetCharSet(font, FC_CHARSET, 0, &charset) == FcResultMatch
-            && FcCharSetIsSubset(required, charset);
-        const std::filesystem::path path(reinterpret_cast<const char*>(file));
-        if (covers && covering.empty()) {
-            int weight = FC_WEIGHT_REGULAR;
-            FcPatternGetInteger(font, FC_WEIGHT, 0, &weight);
-            firstCoveringBold = weight >= FC_WEIGHT_DEMIBOLD;
-        }
-        (covers ? covering : others).push_back(path);
-    }
-    if (fonts)
-        FcFontSetDestroy(fonts);
-    FcCharSetDestroy(required);
-    FcPatternDestroy(pattern);
-
-    // The main file is the best match that has every required character; the rest are fallbacks.
-    for (auto* list : {&covering, &others})
-        for (const auto& path : *list)
-            if (match.files.size() < MaxFallbacks + 1)
-                match.files.push_back(path);
-    match.trulyBold = !covering.empty() ? firstCoveringBold : false;
-    return match;
-}
-
-#endif
 
 } // namespace
 
@@ -152,12 +28,12 @@ std::shared_ptr<Font> Font::Default()
 
 std::shared_ptr<Font> Font::Find(std::string_view family)
 {
-    Match regular = MatchFamily(family, false);
+    FontMatch regular = MatchFontFamily(family, false);
     if (regular.files.empty()) {
-        Log::Error(fmt::format("fontconfig finds no font for '{}'", family));
+        Log::Error(fmt::format("No font found for '{}'", family));
         return nullptr;
     }
-    Match bold = MatchFamily(family, true);
+    FontMatch bold = MatchFontFamily(family, true);
     // Without a real bold face the regular one is emboldened when drawn.
     if (!bold.trulyBold)
         bold.files.clear();

@@ -15,19 +15,19 @@ namespace engine {
 // A typeface: font files for regular and bold text, each list led by the main file and followed by
 // fallbacks for the characters the main one lacks. Faces are opened per pixel size on first use and kept.
 //
-// The files come from fontconfig: Find asks for a family and for the characters the game writes (Latin,
-// the German letters, Cyrillic and the card suits ♠♥♦♣), and takes the best match that has them all as the
-// main file. Shared by the labels that use it; main thread only.
+// The files come from the platform (FontMatch.h; fontconfig on the desktop): Find asks for a family and for
+// the characters the game writes (Latin, the German letters, Cyrillic and the card suits ♠♥♦♣), and takes
+// the best match that has them all as the main file. Shared by the labels that use it; main thread only.
 class Font {
 public:
     // The characters every label of the game may hold; Find prefers a file that has each of them.
     static constexpr std::u32string_view RequiredCharacters =
         U"AZaz09ÄÖÜäöüßАЯаяЁёЖж♠♥♦♣";
 
-    // The game's font: "DejaVu Sans", or the closest family fontconfig has with the required characters.
+    // The game's font: "DejaVu Sans", or the closest family the platform has with the required characters.
     // nullptr (and an error line, once) when no font can be found at all.
     static std::shared_ptr<Font> Default();
-    // The family as fontconfig matches the name; nullptr (and an error line) when it finds no file.
+    // The family as the platform matches the name; nullptr (and an error line) when it finds no file.
     static std::shared_ptr<Font> Find(std::string_view family);
     // Given files (the first of each list is the main one); an empty bold list makes bold from regular.
     static std::shared_ptr<Font> FromFiles(std::string family, std::vector<std::filesystem::path> regular,

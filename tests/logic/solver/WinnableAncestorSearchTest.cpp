@@ -138,8 +138,11 @@ TEST(WinnableAncestorSearchTest, APositionLeftUnsettledByTheLimitIsPassedOver)
 TEST(WinnableAncestorSearchTest, DestroyingItAbandonsTheSearchWithoutAReport)
 {
     const std::vector<GameState> lost = Deals(SolverOutcome::Unsolvable, 1);
+    // Far more work than a loaded machine could finish while this thread waits to be scheduled again
+    // between the constructor and the destructor (each solve of the lost deal takes about a millisecond;
+    // with 200 positions a busy machine sometimes let the search end and report first).
     std::vector<EarlierPosition> many;
-    for (int i = 1; i <= 200; ++i)
+    for (int i = 1; i <= 20000; ++i)
         many.push_back({i, lost[0]});
     int calls = 0;
     const auto started = std::chrono::steady_clock::now();
