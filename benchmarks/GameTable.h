@@ -8,6 +8,7 @@
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "scenes/GameScene.h"
+#include "support/TodaysBonus.h"
 #include "ui/Localization.h"
 
 #include "engine/base/SettingsStore.h"
@@ -45,7 +46,10 @@ public:
         engine::Resources::Reset();
         engine::Resources::SetRoot(std::string(KLONDIKE_BINARY_DIR) + "/resources");
         engine::ImageLoader::RegisterResourceLoaders();
-        engine::SettingsStore::SetMain(std::make_unique<engine::SettingsStore>());
+        auto store = std::make_unique<engine::SettingsStore>();
+        // A player who has taken today's bonus: its panel would cover the table the frames play on.
+        testing_support::StoreBonusTakenToday(*store);
+        engine::SettingsStore::SetMain(std::move(store));
         engine::SystemInfo::SetLanguageOverride("en");
         klondike::scene::RegisterGameScene();
         engine::SceneManager::LoadScene("Game");
