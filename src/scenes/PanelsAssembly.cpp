@@ -17,7 +17,6 @@
 #include "ui/ButtonSound.h"
 #include "ui/PanelShowScale.h"
 
-#include "engine/core/Resources.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -224,7 +223,7 @@ void AddScreenButtons(SettingsPanel* panel, engine::GameObject* window, float to
     panel->Share = AddScreenButton(window, "Share", "UI/ButtonGreen", "UI/Icons/Share", "settings_share", 0.5f * Step, top);
     panel->Consent =
         AddScreenButton(window, "Consent", "UI/ButtonGrey", "UI/Icons/Privacy", "settings_privacy", 1.5f * Step, top);
-    panel->ShareImage = engine::Resources::Load<engine::Texture>("UI/ShareApp");
+    panel->ShareImage = "UI/ShareApp";
 }
 
 SettingsPanel* BuildSettingsPanel(engine::GameObject* canvas, NewGamePopup* newGame, WithdrawConsentPopup* withdraw)

@@ -14,8 +14,12 @@
 #include "ui/PanelShowBase.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+
+#include <memory>
 
 namespace klondike {
 namespace {
@@ -151,7 +155,10 @@ void SettingsPanel::OnShare()
 {
     if (!TakesEntries())
         return;
-    Sharing::Share(Localization::Get("share_text"), ShareImage.get());
+    std::shared_ptr<engine::Texture> picture = engine::Resources::Load<engine::Texture>(ShareImage);
+    Sharing::Share(Localization::Get("share_text"), picture.get());
+    picture.reset();
+    engine::Resources::UnloadUnusedAssets(); // the cache holds the picture's last reference
 }
 
 void SettingsPanel::OnConsent()

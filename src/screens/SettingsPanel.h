@@ -6,12 +6,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
-#include <memory>
+#include <string>
 
 namespace engine {
 class Button;
 class GameObject;
-class Texture;
 } // namespace engine
 
 namespace klondike {
@@ -48,7 +47,9 @@ public:
     engine::Ref<engine::Button> Themes;
     engine::Ref<engine::Button> Stats;
     engine::Ref<engine::Button> Share;
-    std::shared_ptr<engine::Texture> ShareImage; // sent with the shared text
+    // The resource path of the picture sent with the shared text: it is loaded for the share and released
+    // after it, as nothing else shows it.
+    std::string ShareImage;
     engine::Ref<klondike::ThemesPanel> ThemesPanel;
     engine::Ref<klondike::StatsPanel> StatsPanel;
     engine::Ref<engine::Button> Consent; // opens the consent-withdrawal popup

@@ -9,17 +9,23 @@ namespace klondike {
 
 std::shared_ptr<engine::Sprite> AssetCardIcons::BackIcon(const std::string& name)
 {
-    if (const auto found = backIcons.find(name); found != backIcons.end())
-        return found->second;
-    return backIcons[name] = engine::Resources::Load<engine::Sprite>(AssetCardBack::Path(name));
+    return Icon(AssetCardBack::Path(name));
 }
 
 std::shared_ptr<engine::Sprite> AssetCardIcons::FaceIcon(const std::string& name)
 {
-    if (const auto found = faceIcons.find(name); found != faceIcons.end())
-        return found->second;
     const Card king(CardRank::King, CardSuit::Hearts);
-    return faceIcons[name] = engine::Resources::Load<engine::Sprite>(AssetCardFaces::Path(name, king));
+    return Icon(AssetCardFaces::Path(name, king));
+}
+
+std::shared_ptr<engine::Sprite> AssetCardIcons::Icon(const std::string& path)
+{
+    if (missing.contains(path))
+        return nullptr;
+    std::shared_ptr<engine::Sprite> icon = engine::Resources::Load<engine::Sprite>(path);
+    if (!icon)
+        missing.insert(path);
+    return icon;
 }
 
 } // namespace klondike

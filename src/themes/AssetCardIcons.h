@@ -4,12 +4,14 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <unordered_set>
 
 namespace klondike {
 
-// The shop's pictures of card themes, kept once asked for (a missing one as nullptr, so it is not asked
-// for again).
+// The shop's pictures of card themes. They are not kept here: an icon stays in the resources' cache while
+// a tile shows it and goes with the next unloading of unused assets after the last one lets go, so the
+// shop's pictures cost memory only while its tiles are up. A missing one is remembered as missing, so it is
+// not looked for again.
 class AssetCardIcons {
 public:
     // The icon of a card-back theme: the back itself.
@@ -18,8 +20,10 @@ public:
     std::shared_ptr<engine::Sprite> FaceIcon(const std::string& name);
 
 private:
-    std::unordered_map<std::string, std::shared_ptr<engine::Sprite>> backIcons;
-    std::unordered_map<std::string, std::shared_ptr<engine::Sprite>> faceIcons;
+    // The icon at the path, through the resources' cache; nullptr when missing.
+    std::shared_ptr<engine::Sprite> Icon(const std::string& path);
+
+    std::unordered_set<std::string> missing; // paths
 };
 
 } // namespace klondike

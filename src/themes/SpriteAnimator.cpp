@@ -19,7 +19,7 @@ void SpriteAnimator::Awake()
 void SpriteAnimator::OnEnable()
 {
     if (!Sprites.empty() && Speed > 0)
-        pace = engine::FramePace::Ambient(Owner(), static_cast<int>(std::ceil(2 * Speed)));
+        pace = engine::FramePace::Ambient(Owner(), static_cast<int>(std::ceil(Speed)));
 }
 
 void SpriteAnimator::OnDisable()
@@ -38,16 +38,26 @@ void SpriteAnimator::Update()
     const auto count = static_cast<float>(Sprites.size());
     // Kept within one loop, so hours of play lose no precision.
     time = std::fmod(time + engine::Time::DeltaTime() * Speed, count);
+    if (time < 0)
+        time += count;
+    FollowClock();
+}
+
+void SpriteAnimator::FollowClock()
+{
+    const size_t count = Sprites.size();
+    auto frameAt = [count](float frames) { return static_cast<size_t>(frames) % count; };
+    auto framesPastShown = [&](size_t frame) { return (frame + count - shown) % count; };
+    const size_t due = frameAt(time + EarlyShare);
+    if (due == shown)
+        return;
+    const bool fellBehind = framesPastShown(frameAt(time)) > 1;
+    shown = fellBehind ? due : (shown + 1) % count;
 }
 
 const std::shared_ptr<engine::Sprite>& SpriteAnimator::GetSprite() const
 {
-    const auto count = static_cast<float>(Sprites.size());
-    float within = std::fmod(time, count);
-    if (within < 0)
-        within += count;
-    const size_t index = std::min(static_cast<size_t>(within), Sprites.size() - 1);
-    return Sprites[index];
+    return Sprites[std::min(shown, Sprites.size() - 1)];
 }
 
 void SpriteAnimator::Show()

@@ -21,30 +21,50 @@ void ThemePanelItem::Start()
     buttons.Bind(Btn, [this] { OnClick(); });
 }
 
+void ThemePanelItem::OnEnable()
+{
+    ShowIcon();
+}
+
+void ThemePanelItem::OnDisable()
+{
+    if (!Icon || !Icon->Sprite())
+        return;
+    Icon->SetSprite(nullptr);
+    // The cache holds the last reference to the picture now.
+    engine::Resources::UnloadUnusedAssets();
+}
+
 void ThemePanelItem::SetItemConfig(const ThemeItemConfig& value, std::string icon)
 {
     config = value;
     iconPath = std::move(icon);
+    if (Owner().ActiveInHierarchy())
+        ShowIcon();
     UpdateUi();
 }
 
 int32_t ThemePanelItem::Price() const { return std::max(config.Price, 0); }
 
+void ThemePanelItem::ShowIcon()
+{
+    if (!Icon || config.Name.empty())
+        return;
+    switch (config.Type) {
+    case ThemeItemType::Background:
+        Icon->SetSprite(engine::Resources::Load<engine::Sprite>(iconPath));
+        break;
+    case ThemeItemType::CardFace:
+        Icon->SetSprite(AssetCacheNew::GetCardFaceIcon(config.Name));
+        break;
+    case ThemeItemType::CardBack:
+        Icon->SetSprite(AssetCacheNew::GetCardBackIcon(config.Name));
+        break;
+    }
+}
+
 void ThemePanelItem::UpdateUi()
 {
-    if (Icon && !config.Name.empty()) {
-        switch (config.Type) {
-        case ThemeItemType::Background:
-            Icon->SetSprite(engine::Resources::Load<engine::Sprite>(iconPath));
-            break;
-        case ThemeItemType::CardFace:
-            Icon->SetSprite(AssetCacheNew::GetCardFaceIcon(config.Name));
-            break;
-        case ThemeItemType::CardBack:
-            Icon->SetSprite(AssetCacheNew::GetCardBackIcon(config.Name));
-            break;
-        }
-    }
     const bool selected = IsThemeSelected();
     const bool forSale = !selected && !IsThemeExist();
     if (PriceContent)

@@ -21,7 +21,9 @@ class ThemesPanel;
 
 // One tile of the themes shop: the picture of a catalogue entry and, by the player's record, its price (for
 // sale), nothing (owned) or a tick (in use). A tap uses an owned item, or buys an unowned one and uses it at
-// once; every tap that tried to buy pulses the panel's coin icon.
+// once; every tap that tried to buy pulses the panel's coin icon. The picture is shown only while the tile
+// is active in the scene (its tab shown in the open shop) and let go when it goes inactive, so a closed
+// shop, or a tab not shown, holds none of its pictures.
 class ThemePanelItem : public engine::Component {
 public:
     // Set in the scene.
@@ -49,8 +51,12 @@ public:
 
 protected:
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    void ShowIcon();
+
     ThemeItemConfig config;
     std::string iconPath;
     ButtonBindings buttons;

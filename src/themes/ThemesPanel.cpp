@@ -64,10 +64,11 @@ void ThemesPanel::Show()
         CreateItems();
         itemsCreated = true;
     }
-    if (PanelShow)
-        PanelShow->Show();
+    // The tab is chosen before the panel shows, so only its tiles load their pictures.
     if (!TabButtons.empty())
         SelectTab(TabButtons.front().Get(), true);
+    if (PanelShow)
+        PanelShow->Show();
     if (BackButtonManager* back = BackButtonManager::Instance())
         back->Push(this);
     if (AdsManager* ads = AdsManager::Instance())

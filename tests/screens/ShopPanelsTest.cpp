@@ -11,6 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,37 @@ TEST_F(ShopPanelsTest, EveryPurchaseAttemptPulsesTheCoinIconFromScaleOneAndAUseD
     RunFrames(6);
     EXPECT_FLOAT_EQ(coin.LocalScale().x, 1);
     EXPECT_EQ(klondike::GameData::BackgroundName(), "Sky");
+}
+
+// A tile holds its picture only while its tab is shown in the open shop, so the shop costs the memory of
+// one tab's pictures, and a closed shop none.
+TEST_F(ShopPanelsTest, OnlyTheTilesOfTheTabShownHoldTheirPictures)
+{
+    using klondike::ThemeItemType;
+    auto holding = [this] {
+        std::string kinds; // B for a background, F for a face set, K for a back, per tile that holds a picture
+        for (const engine::Ref<klondike::ThemePanelItem>& item : themes->Items()) {
+            if (!item->Icon->Sprite())
+                continue;
+            const ThemeItemType type = item->Config().Type;
+            const char kind = type == ThemeItemType::Background ? 'B' : type == ThemeItemType::CardFace ? 'F' : 'K';
+            if (kinds.find(kind) == std::string::npos)
+                kinds += kind;
+        }
+        return kinds;
+    };
+    themes->Show();
+    RunFrames(MotionFrames);
+    EXPECT_EQ(holding(), "B") << "the first tab, the backgrounds";
+    themes->OnTabSelect(themes->TabButtons[2].Get());
+    RunFrames(MotionFrames);
+    EXPECT_EQ(holding(), "K") << "the backs";
+    themes->Hide();
+    RunFrames(MotionFrames);
+    EXPECT_EQ(holding(), "") << "none once closed";
+    themes->Show();
+    RunFrames(MotionFrames);
+    EXPECT_EQ(holding(), "B") << "open again on the backgrounds";
 }
 
 } // namespace

@@ -214,6 +214,20 @@ TEST_F(AssetCacheNewTest, ShopIconsAreTheKingOfHeartsAndTheBackAndStayCached)
     EXPECT_EQ(loads["CardBacks/Gold"], 0);
 }
 
+// The shop shows its icons only while its tiles are up: once nothing holds one, the next unloading of
+// unused assets lets its picture go, and the icon is read again when the shop next asks for it.
+TEST_F(AssetCacheNewTest, AShopIconNothingHoldsGoesWithTheUnusedAssetsAndIsReadAgainWhenAskedFor)
+{
+    std::weak_ptr<engine::Sprite> back = AssetCacheNew::GetCardBackIcon("Red");
+    std::weak_ptr<engine::Sprite> face = AssetCacheNew::GetCardFaceIcon("Fancy");
+    ASSERT_EQ(loads["CardBacks/Red"], 1);
+    engine::Resources::UnloadUnusedAssets();
+    EXPECT_TRUE(back.expired());
+    EXPECT_TRUE(face.expired());
+    EXPECT_TRUE(AssetCacheNew::GetCardBackIcon("Red"));
+    EXPECT_EQ(loads["CardBacks/Red"], 2);
+}
+
 // PNG pictures, whose header gives their size, are read by the packing itself one at a time, past the
 // resources' cache, and let go once copied: the cache then holds only the blob, and the atlas their texels.
 TEST_F(AssetCacheNewTest, PngPicturesAreReadOneAtATimeWhilePackingAndLandWithTheirTexels)

@@ -295,7 +295,7 @@ TEST_F(TableBackgroundTest, EachBackgroundAsksForTheFrameRateItsMotionNeeds)
         {"Sky", klondike::BackgroundCloudBird::CloudsFrameRate, "clouds only, the bird waiting"},
         {"Valley", 0, "no gyroscope: the picture stays centred"},
         {"Autumn", klondike::BackgroundTree::LeavesFrameRate, "falling leaves"},
-        {"Seaside", 12, "six frames a second, each shown on time"},
+        {"Seaside", 6, "six frames a second, one drawing each"},
     };
     StartWith("Felt");
     for (const Case& c : cases) {

@@ -4,11 +4,13 @@
 #include "support/UiScene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/FontFace.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -86,6 +88,27 @@ TEST_F(TextFitTest, ANewWidthOrTextFitsAgainFromTheLabelsOwnSize)
     label->SetText(Short);
     frames.Run();
     EXPECT_EQ(label->FontSize(), FontSize);
+}
+
+// Each size tried opens a face and draws the text's glyphs at it for the rest of the run, so the fit tries
+// a few sizes near the one that fits rather than every step down from the label's own, and still ends on
+// the largest step that fits.
+TEST_F(TextFitTest, AShrinkingLabelDrawsItsGlyphsAtAFewSizesAndEndsOnTheLargestThatFits)
+{
+    // Characters and sizes no other label of these tests uses, so none of their glyphs is drawn already.
+    const std::string text = "Wxyz QVJK";
+    const uint64_t characters = 9;
+    engine::Text* label = MakeLabel("Label", text);
+    label->SetFontSize(57);
+    label->Owner().GetComponent<TextFit>()->MinFontSize = 13;
+    const uint64_t drawn = engine::FontFace::GlyphsDrawn();
+    frames.Run();
+    const float fitted = label->FontSize();
+    ASSERT_LT(fitted, 57 - 10) << "a shrink of many steps";
+    EXPECT_LE(engine::FontFace::GlyphsDrawn() - drawn, 4 * characters) << "glyphs drawn at more than four sizes";
+    EXPECT_TRUE(FitsItsBox(*label));
+    label->SetFontSize(fitted + 1);
+    EXPECT_FALSE(FitsItsBox(*label)) << "a step larger fits too";
 }
 
 TEST_F(TextFitTest, PeersShowTheSmallestSizeAnyOfThemNeeds)

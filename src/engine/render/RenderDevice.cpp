@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 namespace engine {
@@ -136,23 +137,38 @@ SurfacePtr RenderDevice::ReadTexture(const Texture& texture)
         Log::Error(fmt::format("RenderDevice::ReadTexture: the texture '{}' is empty", texture.Name()));
         return nullptr;
     }
-    Texture copy = Texture::CreateRenderTarget(texture.Width(), texture.Height(), texture.Name());
-    if (!copy)
-        return nullptr;
-    TargetScope scope(renderer, copy.Handle());
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-    SDL_RenderClear(renderer);
-    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(texture.Handle(), &mode);
-    SDL_SetTextureBlendMode(texture.Handle(), SDL_BLENDMODE_NONE); // the texels as they are, alpha included
-    const int copied = SDL_RenderCopy(renderer, texture.Handle(), nullptr, nullptr);
-    SDL_SetTextureBlendMode(texture.Handle(), mode);
-    if (copied != 0) {
+    const int width = texture.Width();
+    const int height = texture.Height();
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) {
         Log::Error(fmt::format("RenderDevice::ReadTexture: {}", SDL_GetError()));
         return nullptr;
     }
-    return ReadPixels();
+    const int bandRows = std::min(height, ReadBandRows);
+    Texture band = Texture::CreateRenderTarget(width, bandRows, texture.Name());
+    if (!band)
+        return nullptr;
+    TargetScope scope(renderer, band.Handle());
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture.Handle(), &mode);
+    SDL_SetTextureBlendMode(texture.Handle(), SDL_BLENDMODE_NONE); // the texels as they are, alpha included
+    bool copied = true;
+    for (int top = 0; top < height && copied; top += bandRows) {
+        const int rows = std::min(bandRows, height - top);
+        const SDL_Rect from{0, top, width, rows};
+        const SDL_Rect to{0, 0, width, rows};
+        auto* destination = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(top) * surface->pitch;
+        copied = SDL_RenderClear(renderer) == 0 && SDL_RenderCopy(renderer, texture.Handle(), &from, &to) == 0
+            && SDL_RenderReadPixels(renderer, &to, SDL_PIXELFORMAT_RGBA32, destination, surface->pitch) == 0;
+    }
+    SDL_SetTextureBlendMode(texture.Handle(), mode);
+    if (!copied) {
+        Log::Error(fmt::format("RenderDevice::ReadTexture: {}", SDL_GetError()));
+        return nullptr;
+    }
+    return surface;
 }
 
 std::vector<uint8_t> EncodePng(SDL_Surface& surface)

@@ -42,8 +42,10 @@ public:
     // ReadPixels written as a PNG file; false (with an error line) when that fails.
     bool SavePng(const std::filesystem::path& path) const;
     // A texture's texels as a new RGBA32 surface of its size (the texture drawn into a render target and
-    // read back); nullptr, with an error line, for an empty texture or when SDL refuses.
+    // read back, a band of ReadBandRows rows at a time, so the copy costs a band beside the surface rather
+    // than a second whole picture); nullptr, with an error line, for an empty texture or when SDL refuses.
     SurfacePtr ReadTexture(const Texture& texture);
+    static constexpr int ReadBandRows = 64;
 
     // A 1 x 1 white texture, for shapes drawn in a plain colour.
     const Texture& WhiteTexture();
