@@ -16,7 +16,7 @@ namespace klondike {
 void PopupSystem::Question(std::string text, std::string buttonYes, std::string buttonNo, std::function<void()> onYes,
     std::function<void()> onNo)
 {
-    showActions.push_back([this, text = std::move(text), buttonYes = std::move(buttonYes),
+    Enqueue([this, text = std::move(text), buttonYes = std::move(buttonYes),
                               buttonNo = std::move(buttonNo), onYes = std::move(onYes),
                               onNo = std::move(onNo)]() -> PopupPanelBase* {
         PopupQuestionPanel* panel = QuestionPanel.Get();
@@ -29,7 +29,7 @@ void PopupSystem::Question(std::string text, std::string buttonYes, std::string 
 
 void PopupSystem::Inform(std::string text, std::string buttonOk, std::function<void()> onOk)
 {
-    showActions.push_back([this, text = std::move(text), buttonOk = std::move(buttonOk),
+    Enqueue([this, text = std::move(text), buttonOk = std::move(buttonOk),
                               onOk = std::move(onOk)]() -> PopupPanelBase* {
         PopupInformPanel* panel = InformPanel.Get();
         if (!panel)
@@ -39,9 +39,23 @@ void PopupSystem::Inform(std::string text, std::string buttonOk, std::function<v
     });
 }
 
+void PopupSystem::Enqueue(ShowAction action)
+{
+    showActions.push_back(std::move(action));
+    StartShowingIfIdle();
+}
+
 void PopupSystem::OnEnable()
 {
-    waiting = StartRoutine(ShowQueued());
+    StartShowingIfIdle();
+}
+
+// The routine runs only while there is a popup to show or showing, so an idle queue lets the window loop
+// rest.
+void PopupSystem::StartShowingIfIdle()
+{
+    if (!showActions.empty() && IsActiveAndEnabled() && !waiting.IsRunning())
+        waiting = StartRoutine(ShowQueued());
 }
 
 void PopupSystem::OnDisable()
@@ -61,11 +75,8 @@ PopupPanelBase* PopupSystem::RunShowAction(const ShowAction& action)
 
 engine::Routine PopupSystem::ShowQueued()
 {
-    for (;;) {
-        if (showActions.empty()) {
-            co_await engine::NextFrame();
-            continue;
-        }
+    co_await engine::ThisFrame();
+    while (!showActions.empty()) {
         const ShowAction action = std::move(showActions.front());
         showActions.pop_front();
         const engine::Ref<PopupPanelBase> popup(RunShowAction(action));

@@ -19,10 +19,11 @@ class PopupQuestionPanel;
 //
 //     PopupSystem::Instance()->Question("rate_first_text", "rate_first_yes", "rate_first_no", onYes, onNo);
 //
-// Nothing shows during the call. Its waiting routine (running while the component is enabled) shows the
-// oldest queued popup, waits until that popup's hide motion has ended, waits one more frame and goes on
-// with the next; so with popups queued in frame k, the first shows in the routine phase of frame k, and
-// the next one frame after the first has gone. The queue survives a disable; the next enable goes on with
+// Nothing shows during the call. Its routine (running while the component is enabled and a popup is
+// queued or showing) shows the oldest queued popup, waits until that popup's hide motion has ended, waits
+// one more frame and goes on with the next, and ends when none is left; so with popups queued in frame k
+// before its routine phase, the first shows in the routine phase of frame k, and the next one frame after
+// the first has gone. The queue survives a disable; the next enable goes on with
 // it. A show action that throws is logged and the queue goes on with the next.
 class PopupSystem : public ComponentSingleton<PopupSystem> {
 public:
@@ -45,6 +46,8 @@ protected:
     void OnDisable() override;
 
 private:
+    void Enqueue(ShowAction action);
+    void StartShowingIfIdle();
     engine::Routine ShowQueued();
     PopupPanelBase* RunShowAction(const ShowAction& action);
 

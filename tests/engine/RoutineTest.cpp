@@ -145,6 +145,44 @@ TEST_F(RoutineTest, RoutineStartedDuringAFrameCountsItsWaitFromTheNextFrame)
     EXPECT_EQ(journal, (Journal{"done@5"}));
 }
 
+namespace {
+
+Routine WaitThisFrameThenNote(Journal* journal)
+{
+    co_await ThisFrame();
+    journal->push_back(AtFrame("resumed"));
+}
+
+// Starts a routine that waits for this frame's routine phase, from its Update of frame `frame`.
+class StartsInUpdate : public Component {
+public:
+    Journal* journal = nullptr;
+    int64_t frame = 0;
+    void Update() override
+    {
+        if (Time::FrameCount() == frame)
+            StartRoutine(WaitThisFrameThenNote(journal));
+    }
+};
+
+} // namespace
+
+TEST_F(RoutineTest, ThisFrameResumesInTheRoutinePhaseOfTheFrameItWasAwaitedInUnlessThatPhaseHasRun)
+{
+    auto* starter = GameObject::Create("Starter")->AddComponent<StartsInUpdate>();
+    starter->journal = &journal;
+    starter->frame = 2;
+    frames.Run(3);
+    EXPECT_EQ(journal, (Journal{"resumed@2"})) << "from an Update: the same frame's routine phase";
+
+    journal.clear();
+    // After frame 3's routine phase, as from the drawing or between frames: the next frame's.
+    MakeHost()->StartRoutine(WaitThisFrameThenNote(&journal));
+    EXPECT_TRUE(journal.empty()) << "it waits even when awaited first";
+    frames.Run(2);
+    EXPECT_EQ(journal, (Journal{"resumed@4"}));
+}
+
 TEST_F(RoutineTest, WaitUntilChecksAtOnceThenOncePerFrame)
 {
     Host* host = MakeHost();

@@ -12,6 +12,7 @@
 #include "ui/PopupQuestionPanel.h"
 #include "ui/PopupSystem.h"
 
+#include "engine/core/Routine.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
@@ -100,6 +101,25 @@ TEST_F(PopupsTest, TwoQuestionsAskedTogetherShowOneAfterTheOtherInTheirOrder)
     EXPECT_EQ(answers, "Ny");
     EXPECT_FALSE(popups.question.IsVisible());
     EXPECT_FALSE(klondike::GameScriptBridge().Dump()["Panels"]["QuestionPopup"].get<bool>());
+}
+
+TEST_F(PopupsTest, AnEmptyQueueRunsNoRoutineSoTheTableAtRestLetsTheWindowLoopRest)
+{
+    Popups popups = Popups::Find();
+    EXPECT_EQ(engine::Routines::RunningCount(), 0) << "a routine running at rest keeps every frame at full rate";
+
+    for (const char* letter : {"N", "n"}) {
+        SCOPED_TRACE(letter);
+        popups.system.Question("rate_first_text", "rate_first_yes", "rate_first_no", Record("Y"), Record(letter));
+        RunFrames(1);
+        EXPECT_TRUE(popups.question.IsVisible()) << "a question asked between frames shows in the next one";
+        RunFrames(MotionFrames);
+        TapButton(*popups.question.NoButton);
+        RunFrames(MotionFrames);
+        EXPECT_FALSE(popups.question.IsVisible());
+        EXPECT_EQ(engine::Routines::RunningCount(), 0) << "the queue's routine ends with the last popup";
+    }
+    EXPECT_EQ(answers, "Nn");
 }
 
 TEST_F(PopupsTest, TheBackKeyAnswersNoToAQuestionAndOkToAnInformationAndThenReachesTheQuitPopupAgain)

@@ -152,6 +152,16 @@ void NextFrame::await_suspend(Routine::Handle waiting) const noexcept
     task.waitFrame = Time::FrameCount();
 }
 
+// A frame other than this one: the scheduler resumes the routine in the first routine phase that visits it,
+// which is this frame's unless the phase has begun (routines started during it wait for the next frame).
+void ThisFrame::await_suspend(Routine::Handle waiting) const noexcept
+{
+    RoutineTask& task = TaskOf(waiting);
+    task.leaf = waiting;
+    task.wait = RoutineTask::Wait::Frame;
+    task.waitFrame = Time::FrameCount() - 1;
+}
+
 void WaitUntil::await_suspend(Routine::Handle waiting)
 {
     RoutineTask& task = TaskOf(waiting);

@@ -35,6 +35,8 @@ struct RoutineTask;
 // What a routine can wait for:
 //   co_await WaitSeconds(s);        at least s seconds of game time; the first frame counted is the next one
 //   co_await NextFrame();           the next frame's routine phase
+//   co_await ThisFrame();           this frame's routine phase, or the next frame's when this frame's has
+//                                   begun; a routine started by input or an Update runs on in the same frame
 //   co_await WaitUntil(predicate);  the predicate is checked at once and then once per frame
 //   co_await Child();               another routine, run as a child: it starts at once, and this routine
 //                                   goes on as soon as it ends. Stopping this routine stops the child.
@@ -118,6 +120,12 @@ struct WaitSeconds {
 };
 
 struct NextFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle waiting) const noexcept;
+    void await_resume() const noexcept {}
+};
+
+struct ThisFrame {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle waiting) const noexcept;
     void await_resume() const noexcept {}
