@@ -38,7 +38,6 @@ constexpr float DisappearTime = 0.2f;
 
 constexpr engine::Color Ink{0.18f, 0.20f, 0.25f, 1};
 constexpr engine::Color White{1, 1, 1, 1};
-constexpr engine::Color InfoWhite{1, 1, 1, 0.85f};
 
 constexpr float MinFontShare = 0.7f; // the smallest a label's font may shrink to, of its size
 constexpr float WindowWidth = 800;
