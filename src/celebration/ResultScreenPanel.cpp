@@ -8,6 +8,7 @@
 #include "retention/Sharing.h"
 #include "round/RoundController.h"
 #include "services/AdsManager.h"
+#include "services/CoveringPanel.h"
 #include "services/GameAnalytics.h"
 #include "ui/BackButtonManager.h"
 #include "ui/Localization.h"
@@ -97,8 +98,6 @@ void ResultScreenPanel::Show()
     videoPending = false;
     ++resultNumber;
     GameData::SetPendingCoins(giveCoins);
-    if (PanelShow)
-        PanelShow->Show();
     if (MovesCount)
         MovesCount->SetText(std::to_string(round ? round->GetMovesCount() : 0));
     if (TimeValue)
@@ -109,20 +108,12 @@ void ResultScreenPanel::Show()
         CoinIcon->GetTransform().SetLocalScale({1, 1, 1});
     engine::Log::Info(fmt::format("ResultScreenPanel: shown, {} coins for a {} deal", giveCoins,
         round && round->State.WinningDeal ? "winnable" : "random"));
-    if (BackButtonManager* back = BackButtonManager::Instance())
-        back->Push(this);
-    if (AdsManager* ads = AdsManager::Instance())
-        ads->ShowBanner();
+    ShowCoveringPanel(PanelShow.Get(), *this);
 }
 
 void ResultScreenPanel::Hide()
 {
-    if (PanelShow)
-        PanelShow->Hide();
-    if (BackButtonManager* back = BackButtonManager::Instance())
-        back->Pop(this);
-    if (AdsManager* ads = AdsManager::Instance())
-        ads->HideBanner();
+    HideCoveringPanel(PanelShow.Get(), *this);
 }
 
 void ResultScreenPanel::Update()

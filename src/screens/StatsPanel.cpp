@@ -1,7 +1,7 @@
 #include "screens/StatsPanel.h"
 
 #include "logic/CommonHelper.h"
-#include "services/AdsManager.h"
+#include "services/CoveringPanel.h"
 #include "ui/BackButtonManager.h"
 #include "ui/Localization.h"
 #include "ui/PanelShowBase.h"
@@ -52,23 +52,13 @@ void StatsPanel::Show()
 {
     if (IsOpen())
         return;
-    if (PanelShow)
-        PanelShow->Show();
     UpdateUi();
-    if (BackButtonManager* back = BackButtonManager::Instance())
-        back->Push(this);
-    if (AdsManager* ads = AdsManager::Instance())
-        ads->ShowBanner();
+    ShowCoveringPanel(PanelShow.Get(), *this);
 }
 
 void StatsPanel::Hide()
 {
-    if (PanelShow)
-        PanelShow->Hide();
-    if (BackButtonManager* back = BackButtonManager::Instance())
-        back->Pop(this);
-    if (AdsManager* ads = AdsManager::Instance())
-        ads->HideBanner();
+    HideCoveringPanel(PanelShow.Get(), *this);
 }
 
 void StatsPanel::UpdateUi()

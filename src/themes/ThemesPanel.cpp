@@ -2,7 +2,7 @@
 
 #include "data/GameConfig.h"
 #include "data/GameData.h"
-#include "services/AdsManager.h"
+#include "services/CoveringPanel.h"
 #include "themes/ThemePanelItem.h"
 #include "themes/ThemesPanelTab.h"
 #include "ui/BackButtonManager.h"
@@ -67,22 +67,12 @@ void ThemesPanel::Show()
     // The tab is chosen before the panel shows, so only its tiles load their pictures.
     if (!TabButtons.empty())
         SelectTab(TabButtons.front().Get(), true);
-    if (PanelShow)
-        PanelShow->Show();
-    if (BackButtonManager* back = BackButtonManager::Instance())
-        back->Push(this);
-    if (AdsManager* ads = AdsManager::Instance())
-        ads->ShowBanner();
+    ShowCoveringPanel(PanelShow.Get(), *this);
 }
 
 void ThemesPanel::Hide()
 {
-    if (PanelShow)
-        PanelShow->Hide();
-    if (BackButtonManager* back = BackButtonManager::Instance())
-        back->Pop(this);
-    if (AdsManager* ads = AdsManager::Instance())
-        ads->HideBanner();
+    HideCoveringPanel(PanelShow.Get(), *this);
 }
 
 void ThemesPanel::CreateItems()
