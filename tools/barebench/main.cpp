@@ -5,7 +5,8 @@
 //
 // It opens a hidden window on SDL's dummy video driver with the software renderer (as the game's headless
 // runs do), loads the Classic card faces, the blue back, the card shadow and the twelve pile outlines,
-// opens a font and draws the table once: the felt colour, the outlines, 52 cards with their shadows at
+// opens a font and draws the table once: the felt picture stretched to cover the window as the game's table
+// background is, the outlines, 52 cards with their shadows at
 // the game's portrait card size, and a label. With --frames N it then draws N more frames in which every
 // card moves, the label changing once a second as the game's clock does, and prints the median and the
 // slowest frame in milliseconds. --screenshot saves the first frame as PNG, as the game's --screenshot
@@ -90,7 +91,11 @@ SDL_Texture* LoadTexture(SDL_Renderer* renderer, const std::string& file)
     SDL_FreeSurface(surface);
     if (!texture)
         Fail("cannot make a texture of " + file);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    // Smooth scaling on a GPU; the software renderer (headless) samples the nearest texel, as the game does
+    // there, since it smooths several times slower.
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    SDL_SetTextureScaleMode(texture, info.flags & SDL_RENDERER_SOFTWARE ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     return texture;
 }
 
@@ -111,6 +116,8 @@ Label RenderLabel(SDL_Renderer* renderer, TTF_Font* font, const std::string& tex
 }
 
 struct Table {
+    SDL_Texture* felt = nullptr;
+    SDL_Rect feltPlace{}; // the square picture's place covering the window, centred
     std::vector<SDL_Texture*> faces;
     SDL_Texture* back = nullptr;
     SDL_Texture* shadow = nullptr;
@@ -146,6 +153,7 @@ void Draw(SDL_Renderer* renderer, const Table& table, const Label& label, double
 {
     SDL_SetRenderDrawColor(renderer, 33, 120, 69, 255);
     SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, table.felt, nullptr, &table.feltPlace);
     for (size_t i = 0; i < table.outlines.size(); ++i) {
         const SDL_FRect place{(0.2f + static_cast<float>(i % 7) * 2.2f) * unit, (i < 7 ? 4.55f : 1.3f) * unit,
             2.0f * unit, 2.8f * unit};
@@ -188,6 +196,9 @@ int main(int argc, char** argv)
 
     const std::string root = options.resources + "/";
     Table table;
+    table.felt = LoadTexture(renderer, root + "Backgrounds/Felt/Felt.png");
+    const int side = std::max(options.width, options.height);
+    table.feltPlace = {(options.width - side) / 2, (options.height - side) / 2, side, side};
     const char* ranks = "A23456789TJQK";
     const char* suits = "HDSC";
     for (int r = 0; r < 13; ++r)
