@@ -171,6 +171,34 @@ TEST_F(SpriteRendererTest, FadesThroughItsAlpha)
     Time::Reset();
 }
 
+// A picture without an alpha channel (a background read from an RGB file) is copied without blending at
+// full opacity, which the software renderer does much faster; faded, it still blends.
+TEST_F(SpriteRendererTest, APictureWithoutAlphaCoversWhatIsUnderItAndStillFades)
+{
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 24, SDL_PIXELFORMAT_RGB24);
+    ASSERT_NE(surface, nullptr);
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 255));
+    auto texture = std::make_shared<Texture>(Texture::FromSurface(*surface, "OpaqueBlue"));
+    SDL_FreeSurface(surface);
+    Uint32 format = 0;
+    SDL_QueryTexture(texture->Handle(), &format, nullptr, nullptr, nullptr);
+    ASSERT_FALSE(SDL_ISPIXELFORMAT_ALPHA(format)) << "the case under test: a texture without alpha";
+
+    Add(SolidSprite(White))->SetColor({1, 0, 0, 1});
+    SpriteRenderer* cover = Add(Sprite::FromTexture(texture), {0, 0, -1});
+    Draw();
+    EXPECT_EQ(Pixel(100, 100), Blue);
+
+    cover->SetColor({1, 1, 1, 0.5f});
+    Draw();
+    const Rgba blended = Pixel(100, 100);
+    EXPECT_NEAR(blended.r, 128, 3) << "half the red under it still shows";
+    EXPECT_NEAR(blended.b, 128, 3);
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(texture->Handle(), &mode);
+    EXPECT_EQ(mode, SDL_BLENDMODE_BLEND) << "drawing leaves the texture's own blend mode";
+}
+
 TEST_F(SpriteRendererTest, NothingIsDrawnWhenDisabledInactiveOrWithoutSprite)
 {
     SpriteRenderer* disabled = Add(SolidSprite(Red), {-0.5f, 0.5f, 0});

@@ -99,9 +99,16 @@ void DrawList::Submit(SDL_Renderer* renderer, bool copyRectangles) const
 
 void DrawList::SubmitAsCopies(SDL_Renderer* renderer, const Batch& batch) const
 {
+    Uint32 format = 0;
     int textureWidth = 0;
     int textureHeight = 0;
-    SDL_QueryTexture(batch.texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    SDL_QueryTexture(batch.texture, &format, nullptr, &textureWidth, &textureHeight);
+    // A picture without an alpha channel drawn at full opacity covers what is under it: copied without
+    // blending, which the software renderer does several times faster (a full-screen background is most of
+    // a frame's pixels).
+    SDL_BlendMode savedMode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(batch.texture, &savedMode);
+    const bool opaqueTexels = !SDL_ISPIXELFORMAT_ALPHA(format) && savedMode == SDL_BLENDMODE_BLEND;
     Uint8 savedRed = 255;
     Uint8 savedGreen = 255;
     Uint8 savedBlue = 255;
@@ -144,11 +151,14 @@ void DrawList::SubmitAsCopies(SDL_Renderer* renderer, const Batch& batch) const
         const double degrees = std::atan2(along.y, along.x) / DegreesToRadians;
         SDL_SetTextureColorMod(batch.texture, v[0].color.r, v[0].color.g, v[0].color.b);
         SDL_SetTextureAlphaMod(batch.texture, v[0].color.a);
+        if (opaqueTexels)
+            SDL_SetTextureBlendMode(batch.texture, v[0].color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderCopyExF(renderer, batch.texture, &source, &destination, degrees, nullptr,
             mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     }
     SDL_SetTextureColorMod(batch.texture, savedRed, savedGreen, savedBlue);
     SDL_SetTextureAlphaMod(batch.texture, savedAlpha);
+    SDL_SetTextureBlendMode(batch.texture, savedMode);
 }
 
 uint64_t DrawList::Hash() const
