@@ -4,6 +4,9 @@
 // beside them, barebench's measure of a plain SDL2 table whose 52 cards all move.
 #include "GameTable.h"
 
+#include "celebration/AllCardsAnimManager.h"
+#include "celebration/ResultScreenPanel.h"
+
 #include "logic/CardHelper.h"
 #include "logic/GameCommon.h"
 #include "logic/GameState.h"
@@ -11,6 +14,7 @@
 #include "round/RoundController.h"
 #include "table/DragManager.h"
 
+#include "engine/core/Scene.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/PointerEventData.h"
 
@@ -112,6 +116,23 @@ void PlayFrameDraggingTwelveCards(benchmark::State& state)
 }
 BENCHMARK(PlayFrameDraggingTwelveCards)->Iterations(Frames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// After a run has won the deal, untimed: the win show is skipped and the result screen continued from, as a
+// player would, so that the next run's frames are autocomplete's alone.
+void ContinueAfterTheWin(GameTable& table)
+{
+    const int drawn = table.drawn;
+    auto* shows = engine::SceneManager::FindObjectOfType<klondike::AllCardsAnimManager>();
+    auto* result = engine::SceneManager::FindObjectOfType<klondike::ResultScreenPanel>(true);
+    if (shows && shows->IsPlaying())
+        shows->Cancel();
+    for (int i = 0; i < 600 && result && !result->IsOffered(); ++i)
+        table.Frame();
+    if (result && result->IsOffered())
+        result->OnContinue();
+    table.Settle();
+    table.drawn = drawn;
+}
+
 void PlayFrameAutoComplete(benchmark::State& state)
 {
     GameTable table;
@@ -127,6 +148,8 @@ void PlayFrameAutoComplete(benchmark::State& state)
         if (!round.IsAutoCompleteActive) {
             // A run has ended (or none has begun): the next, set up outside the timing.
             state.PauseTiming();
+            if (runs > 0)
+                ContinueAfterTheWin(table);
             SetRound(table, fourRuns);
             round.StartAutoComplete();
             ++runs;
