@@ -17,6 +17,9 @@
 
 namespace {
 
+// What the game logs each time its result screen shows.
+constexpr std::string_view ResultScreenShownLine = "ResultScreenPanel: shown";
+
 using e2e::GameState;
 using testing_support::GameProcess;
 
@@ -74,15 +77,6 @@ protected:
         return lines;
     }
 
-    // How often the log says the result screen was shown.
-    static int ResultScreensShown(const std::string& log)
-    {
-        int count = 0;
-        for (size_t at = log.find("ResultScreenPanel: shown"); at != std::string::npos;
-             at = log.find("ResultScreenPanel: shown", at + 1))
-            ++count;
-        return count;
-    }
 };
 
 TEST_F(ResultScreenPlayTest, ShowsTheFiguresAndContinueCreditsTheCoinsOnceAndDealsTheSameKind)
@@ -258,7 +252,7 @@ TEST_F(ResultScreenPlayTest, TheRatingQuestionOfTheDueWinComesBeforeTheResultScr
     EXPECT_TRUE(Shown(dump, "ResultScreenPanel"));
     EXPECT_EQ(dump.at("Result").at("giveCoins"), 10);
     EXPECT_EQ(game->Quit(), 0) << game->Log();
-    EXPECT_EQ(ResultScreensShown(game->Log()), 1);
+    EXPECT_EQ(game->LogCount(ResultScreenShownLine), 1);
 }
 
 } // namespace

@@ -13,6 +13,9 @@
 
 namespace {
 
+// What the game logs each time its result screen shows.
+constexpr std::string_view ResultScreenShownLine = "ResultScreenPanel: shown";
+
 using e2e::GameState;
 using testing_support::GameProcess;
 
@@ -54,15 +57,6 @@ protected:
         EXPECT_TRUE(dump.at("Result").is_object());
     }
 
-    // How often the log says the result screen was shown.
-    static int ResultScreensShown(const std::string& log)
-    {
-        int count = 0;
-        for (size_t at = log.find("ResultScreenPanel: shown"); at != std::string::npos;
-             at = log.find("ResultScreenPanel: shown", at + 1))
-            ++count;
-        return count;
-    }
 
     // Presses Hint until the round is won; the dump of the frame after the winning move.
     static engine::Json WinByHints(GameProcess& game)
@@ -140,7 +134,7 @@ TEST_F(WinShowPlayTest, FourWinsInARowShowTheFourShowsInTurnAndTheFifthTheFirstA
     Continue(*game);
     ExpectEveryCardOnTheTable(game->Dump());
     EXPECT_EQ(game->Quit(), 0) << game->Log();
-    EXPECT_EQ(ResultScreensShown(game->Log()), 5);
+    EXPECT_EQ(game->LogCount(ResultScreenShownLine), 5);
 }
 
 TEST_F(WinShowPlayTest, ATripleTapSweepsTheCardsOffOnceAndTheNextDealBringsThemBack)
@@ -170,7 +164,7 @@ TEST_F(WinShowPlayTest, ATripleTapSweepsTheCardsOffOnceAndTheNextDealBringsThemB
     EXPECT_FALSE(dealt.at("Won").get<bool>());
     ExpectEveryCardOnTheTable(dealt);
     EXPECT_EQ(game->Quit(), 0) << game->Log();
-    EXPECT_EQ(ResultScreensShown(game->Log()), 1) << "one sweep, one end, one result screen";
+    EXPECT_EQ(game->LogCount(ResultScreenShownLine), 1) << "one sweep, one end, one result screen";
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fcntl.h>
@@ -175,6 +176,16 @@ public:
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
+    }
+
+    // How often the game's log holds `text` so far.
+    int LogCount(std::string_view text) const
+    {
+        const std::string log = Log();
+        int count = 0;
+        for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + text.size()))
+            ++count;
+        return count;
     }
 
 private:
