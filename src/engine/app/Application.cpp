@@ -13,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SystemInfo.h"
 #include "engine/core/Routine.h"
+#include "engine/render/ScreenOrientation.h"
 #include "engine/core/Time.h"
 #include "engine/render/ImageLoader.h"
 #include "engine/render/Renderer2D.h"
@@ -112,6 +113,10 @@ Application::Application(AppOptions appOptions, Config appConfig)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     }
+    // Every hint the game sets while it runs is added here, before SDL starts a thread of its own (see
+    // ScreenOrientation::DeclareHint). Android sends the back key to the app only when asked to.
+    ScreenOrientation::DeclareHint();
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
         throw std::runtime_error(fmt::format("SDL could not start: {}", SDL_GetError()));
 

@@ -51,8 +51,6 @@ Vec2 FingerPixels(float x, float y)
 
 void Input::Install(Application& application)
 {
-    // Android sends the back key to the app only when asked to.
-    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     application.AddEventHandler(&Input::HandleEvent);
 }
 

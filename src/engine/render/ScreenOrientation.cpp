@@ -51,6 +51,13 @@ void ScreenOrientation::SetPermitted(PermittedOrientations permitted)
         TheApplier()(permitted);
 }
 
+void ScreenOrientation::DeclareHint()
+{
+    const std::string hint = HintText(Current());
+    if (!hint.empty())
+        SDL_SetHint(SDL_HINT_ORIENTATIONS, hint.c_str());
+}
+
 void ScreenOrientation::SetApplier(Applier applier)
 {
     TheApplier() = std::move(applier);

@@ -31,6 +31,10 @@ public:
     // Tells the system of every set from now on, the empty one included; an empty applier tells none.
     using Applier = std::function<void(const PermittedOrientations&)>;
     static void SetApplier(Applier applier);
+    // Puts the permitted set into SDL's orientation hint before SDL starts any thread. SDL keeps its hints
+    // in a list that its own threads (the audio device's) read unlocked: a hint first added while one runs
+    // races with that read, one whose value changes later does not.
+    static void DeclareHint();
     // Back to the state of a fresh process, without an applier (tests).
     static void Reset();
 };
