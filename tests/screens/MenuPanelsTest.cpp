@@ -2,6 +2,7 @@
 // event system and the back key through the input, as a player drives them.
 #include "support/GameSceneFixture.h"
 #include "support/StateText.h"
+#include "support/UiInput.h"
 
 #include "round/Hud.h"
 #include "screens/NewGamePopup.h"
@@ -69,21 +70,6 @@ protected:
         RunFrames(1);
     }
 
-    // The back key (Escape) going down in one frame.
-    void PressBack()
-    {
-        engine::FrameLoop::BeginFrame(0);
-        SDL_Event event{};
-        event.type = SDL_KEYDOWN;
-        event.key.keysym.sym = SDLK_ESCAPE;
-        event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-        engine::Input::HandleEvent(event);
-        engine::FrameLoop::Update();
-        engine::FrameLoop::FinishFrame();
-        event.type = SDL_KEYUP;
-        engine::Input::HandleEvent(event);
-    }
-
     // Which of the three panels are shown, as "settings newGame quit" with 1 for shown.
     std::string Shown() const
     {
@@ -147,7 +133,7 @@ TEST_F(MenuPanelsTest, TheBackKeyClosesThePanelsOneAtATimeAndOnTheBareTableToggl
     } presses[] = {{"000"}, {"001"}, {"000"}, {"001"}};
     for (size_t i = 0; i < std::size(presses); ++i) {
         SCOPED_TRACE(testing::Message() << "back key press " << i + 1);
-        PressBack();
+        testing_support::PressBackKey();
         RunFrames(MotionFrames);
         EXPECT_EQ(Shown(), presses[i].after);
     }
@@ -156,17 +142,17 @@ TEST_F(MenuPanelsTest, TheBackKeyClosesThePanelsOneAtATimeAndOnTheBareTableToggl
 
 TEST_F(MenuPanelsTest, TheBackKeyDuringTheQuitPopupsHideMotionShowsItAgainAndTheNextOneHidesIt)
 {
-    PressBack();
+    testing_support::PressBackKey();
     RunFrames(MotionFrames);
     Tap(quit->CloseButtons.front());
-    PressBack(); // while it still fades out: the permanent entry is on top again
+    testing_support::PressBackKey(); // while it still fades out: the permanent entry is on top again
     RunFrames(MotionFrames);
     EXPECT_EQ(Shown(), "001");
-    PressBack();
+    testing_support::PressBackKey();
     RunFrames(MotionFrames);
     EXPECT_EQ(Shown(), "000");
     // The quit popup's permanent entry is still there for the next press.
-    PressBack();
+    testing_support::PressBackKey();
     RunFrames(MotionFrames);
     EXPECT_EQ(Shown(), "001");
 }
@@ -176,7 +162,7 @@ TEST_F(MenuPanelsTest, EveryCloseButtonOfTheQuitPopupClosesItAndItsPermanentEntr
     ASSERT_EQ(quit->CloseButtons.size(), 2u);
     for (const engine::Ref<engine::Button>& close : quit->CloseButtons) {
         SCOPED_TRACE(close->Owner().Name());
-        PressBack();
+        testing_support::PressBackKey();
         RunFrames(MotionFrames);
         ASSERT_EQ(Shown(), "001");
         Tap(close);
@@ -191,7 +177,7 @@ TEST_F(MenuPanelsTest, EveryCloseButtonOfTheQuitPopupClosesItAndItsPermanentEntr
 
 TEST_F(MenuPanelsTest, YesOnTheQuitPopupHidesItAndEndsTheApp)
 {
-    PressBack();
+    testing_support::PressBackKey();
     RunFrames(MotionFrames);
     Tap(quit->Yes);
     EXPECT_TRUE(engine::AppServices::IsQuitRequested());
