@@ -30,7 +30,6 @@ constexpr float BannerHeight = AdBannerHeight;
 constexpr float AdMargin = 40;     // between the full-screen window and the screen's edges
 constexpr float CloseSize = 96;
 constexpr float ButtonWidth = 480;
-constexpr float ButtonHeight = 112; // of the pill art: its body is the upper 96 pixels
 constexpr float ButtonBody = 96;
 
 constexpr engine::Color White{1, 1, 1, 1};
@@ -120,10 +119,10 @@ void BuildInterstitial(engine::GameObject* canvas, HouseAds& ads)
     // The close button takes the countdown's place once it ran out.
     engine::Image* face = AddImage(parts.Window, "CloseAd", "UI/ButtonGreen");
     face->SetBorders({48, 48, 48, 52});
-    RectPlacement{{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 120 - (ButtonHeight - ButtonBody) / 2}, {ButtonWidth, ButtonHeight}}
+    RectPlacement{{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 120 - (PillButtonHeight - ButtonBody) / 2}, {ButtonWidth, PillButtonHeight}}
         .ApplyTo(face->Rect());
     engine::Text* label = AddAdLabel(&face->Owner(), "Label", "button_close", 40, White);
-    Pin(label->Rect(), {0.5f, 0.5f}, {0, (ButtonHeight - ButtonBody) / 2}, {ButtonWidth - 72, ButtonBody});
+    Pin(label->Rect(), {0.5f, 0.5f}, {0, (PillButtonHeight - ButtonBody) / 2}, {ButtonWidth - 72, ButtonBody});
     face->Owner().SetActive(false);
     ads.InterstitialPanel = parts.Show;
     ads.InterstitialCountdown = parts.Countdown;

@@ -22,13 +22,9 @@
 namespace klondike::scene {
 namespace {
 
-constexpr engine::Color Ink{0.18f, 0.20f, 0.25f, 1};
 constexpr engine::Color White{1, 1, 1, 1};
-constexpr float MinFontShare = 0.7f;
 
-constexpr float WindowWidth = 800;
-constexpr float HeaderHeight = PanelHeaderHeight;
-constexpr float DayTop = 16 + HeaderHeight + 20;
+constexpr float DayTop = 16 + PanelHeaderHeight + 20;
 constexpr float DayHeight = 64;
 constexpr float ChestSize = 300;
 constexpr float ChestCentre = DayTop + DayHeight + 10 + ChestSize / 2; // from the window's top
@@ -36,9 +32,8 @@ constexpr float TextTop = ChestCentre + ChestSize / 2 + 12;
 constexpr float TextHeight = 84;
 constexpr float ButtonTop = TextTop + TextHeight + 24;
 constexpr float ButtonWidth = 440;
-constexpr float ButtonHeight = 112; // of the pill art: its body is the upper 96 pixels
 constexpr float ButtonBody = 96;
-constexpr float WindowHeight = ButtonTop + ButtonHeight + 48;
+constexpr float WindowHeight = ButtonTop + PillButtonHeight + 48;
 
 // The coin display rises from the chest's front to its open lid.
 constexpr engine::Vec2 CoinsStart{0, -ChestCentre - 60};
@@ -47,7 +42,7 @@ constexpr engine::Vec2 CoinsEnd{0, -ChestCentre + 70};
 engine::Text* AddPanelLabel(engine::GameObject* parent, const std::string& name, const std::string& tag, float fontSize,
     engine::Color color)
 {
-    return AddLocalizedLabel(parent, name, tag, fontSize, color, fontSize * MinFontShare);
+    return AddLocalizedLabel(parent, name, tag, fontSize, color, fontSize * PanelMinFontShare);
 }
 
 // A picture pinned at the chest's place, the size given.
@@ -88,7 +83,7 @@ engine::ParticleSystem* AddFirework(engine::GameObject* window)
 
 DailyBonusPanel* BuildDailyBonusPanel(engine::GameObject* canvas)
 {
-    const PanelFrame frame = AddPanelFrame(canvas, "DailyBonusPanel", {WindowWidth, WindowHeight});
+    const PanelFrame frame = AddPanelFrame(canvas, "DailyBonusPanel", {PanelWindowWidth, WindowHeight});
     engine::GameObject* window = frame.Window;
     AddPanelLabel(frame.Header, "Title", "daily_bonus_title", 48, White)->Rect().Stretch();
 
@@ -99,8 +94,8 @@ DailyBonusPanel* BuildDailyBonusPanel(engine::GameObject* canvas)
 
     auto* panel = frame.Root->AddComponent<DailyBonusPanel>();
     panel->PanelShow = show;
-    panel->DayNum = AddLabel(window, "DayNum", 48, Ink);
-    Pin(panel->DayNum->Rect(), {0.5f, 1}, {0, -DayTop - DayHeight / 2}, {WindowWidth - 96, DayHeight});
+    panel->DayNum = AddLabel(window, "DayNum", 48, PanelInk);
+    Pin(panel->DayNum->Rect(), {0.5f, 1}, {0, -DayTop - DayHeight / 2}, {PanelWindowWidth - 96, DayHeight});
 
     AddChestPicture(window, "Glow", "UI/Glow", ChestSize * 1.3f);
     panel->Firework = AddFirework(window);
@@ -124,15 +119,15 @@ DailyBonusPanel* BuildDailyBonusPanel(engine::GameObject* canvas)
     panel->CoinsAnimStartPos = CoinsStart;
     panel->CoinsAnimEndPos = CoinsEnd;
 
-    engine::Text* text = AddPanelLabel(window, "Text", "daily_bonus_text", 32, Ink);
+    engine::Text* text = AddPanelLabel(window, "Text", "daily_bonus_text", 32, PanelInk);
     text->SetWrap(true);
-    Pin(text->Rect(), {0.5f, 1}, {0, -TextTop - TextHeight / 2}, {WindowWidth - 120, TextHeight});
+    Pin(text->Rect(), {0.5f, 1}, {0, -TextTop - TextHeight / 2}, {PanelWindowWidth - 120, TextHeight});
 
     engine::Image* button = AddImage(window, "CollectButton", "UI/ButtonGreen");
     button->SetBorders({48, 48, 48, 52});
-    Pin(button->Rect(), {0.5f, 1}, {0, -ButtonTop - ButtonHeight / 2}, {ButtonWidth, ButtonHeight});
+    Pin(button->Rect(), {0.5f, 1}, {0, -ButtonTop - PillButtonHeight / 2}, {ButtonWidth, PillButtonHeight});
     engine::Text* label = AddPanelLabel(&button->Owner(), "Label", "daily_bonus_collect", 44, White);
-    Pin(label->Rect(), {0.5f, 0.5f}, {0, (ButtonHeight - ButtonBody) / 2}, {ButtonWidth - 72, ButtonBody});
+    Pin(label->Rect(), {0.5f, 0.5f}, {0, (PillButtonHeight - ButtonBody) / 2}, {ButtonWidth - 72, ButtonBody});
     panel->CollectButton = button->Owner().AddComponent<engine::Button>();
     button->Owner().AddComponent<ButtonSound>();
 

@@ -25,7 +25,6 @@
 namespace klondike::scene {
 namespace {
 
-constexpr engine::Color Ink{0.18f, 0.20f, 0.25f, 1};
 constexpr engine::Color White{1, 1, 1, 1};
 
 constexpr float WindowWidth = 860;
@@ -36,7 +35,6 @@ constexpr float TermsWidth = 740;
 constexpr float TermsHeight = 250;
 constexpr float TermsFontSize = 36;
 constexpr float ButtonWidth = 600;
-constexpr float ButtonHeight = 112; // of the pill art: its body is the upper 96 pixels
 constexpr float ButtonBody = 96;
 
 engine::Text* AddScreenLabel(engine::GameObject* parent, const std::string& name, const std::string& tag, float fontSize,
@@ -52,7 +50,7 @@ engine::Text* AddTerms(engine::GameObject* window, float top)
     inset->SetBorders({28, 28, 28, 28});
     inset->SetRaycastTarget(false);
     Pin(inset->Rect(), {0.5f, 1}, {0, -top - TermsHeight / 2}, {TermsWidth + 48, TermsHeight});
-    engine::Text* text = AddScreenLabel(&inset->Owner(), "Text", "gdpr_text", TermsFontSize, Ink);
+    engine::Text* text = AddScreenLabel(&inset->Owner(), "Text", "gdpr_text", TermsFontSize, PanelInk);
     text->SetWrap(true);
     text->SetLineSpacing(1.15f);
     text->SetRaycastTarget(true); // for the link
@@ -65,9 +63,9 @@ engine::Button* AddAcceptButton(engine::GameObject* window, float top)
 {
     engine::Image* face = AddImage(window, "Accept", "UI/ButtonGreen");
     face->SetBorders({48, 48, 48, 52});
-    Pin(face->Rect(), {0.5f, 1}, {0, -top - ButtonHeight / 2}, {ButtonWidth, ButtonHeight});
+    Pin(face->Rect(), {0.5f, 1}, {0, -top - PillButtonHeight / 2}, {ButtonWidth, PillButtonHeight});
     engine::Text* label = AddScreenLabel(&face->Owner(), "Label", "gdpr_accept", 42, White);
-    Pin(label->Rect(), {0.5f, 0.5f}, {0, (ButtonHeight - ButtonBody) / 2}, {ButtonWidth - 72, ButtonBody});
+    Pin(label->Rect(), {0.5f, 0.5f}, {0, (PillButtonHeight - ButtonBody) / 2}, {ButtonWidth - 72, ButtonBody});
     face->Owner().AddComponent<ButtonSound>();
     return face->Owner().AddComponent<engine::Button>();
 }
@@ -97,7 +95,7 @@ void BuildConsentScreen()
 
     float top = 16 + HeaderHeight + 28;
     engine::Image* icon = AddImage(&window->Owner(), "Icon", "UI/Icons/Privacy");
-    icon->SetColor(Ink);
+    icon->SetColor(PanelInk);
     icon->SetRaycastTarget(false);
     Pin(icon->Rect(), {0.5f, 1}, {0, -top - IconSize / 2}, {IconSize, IconSize});
     top += IconSize + 24;

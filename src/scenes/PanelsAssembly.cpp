@@ -33,18 +33,10 @@ namespace {
 using engine::Vec2;
 
 constexpr int PanelsSortOrder = 10; // in front of the HUD (0)
-constexpr float AppearTime = 0.25f;
-constexpr float DisappearTime = 0.2f;
 
-constexpr engine::Color Ink{0.18f, 0.20f, 0.25f, 1};
 constexpr engine::Color White{1, 1, 1, 1};
 
-constexpr float MinFontShare = 0.7f; // the smallest a label's font may shrink to, of its size
-constexpr float WindowWidth = 800;
-constexpr float HeaderHeight = PanelHeaderHeight;
 constexpr float TitleFontSize = 48;
-constexpr float EntryWidth = 680;   // the buttons and rows inside a window
-constexpr float ButtonHeight = 112; // of the pill art: its body is the upper 96 pixels
 constexpr float ButtonBody = 96;
 constexpr float ButtonFontSize = 40;
 constexpr float ButtonTextMargin = 36; // between a button's label and its ends
@@ -53,12 +45,12 @@ constexpr float RowFontSize = 36;
 constexpr float EntryIconSize = 60;
 constexpr float CloseSize = 88;
 
-// A label of a panel in the player's language (see AddLocalizedLabel), its font shrinking to MinFontShare of its
+// A label of a panel in the player's language (see AddLocalizedLabel), its font shrinking to PanelMinFontShare of its
 // size at the least.
 engine::Text* AddPanelLabel(engine::GameObject* parent, const std::string& name, const std::string& tag, float fontSize,
     engine::Color color, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter)
 {
-    return AddLocalizedLabel(parent, name, tag, fontSize, color, fontSize * MinFontShare, alignment);
+    return AddLocalizedLabel(parent, name, tag, fontSize, color, fontSize * PanelMinFontShare, alignment);
 }
 
 engine::Button* MakeButton(engine::Image* face)
@@ -81,7 +73,7 @@ struct PanelParts {
 PanelParts AddPanel(engine::GameObject* canvas, const std::string& name, float height, const std::string& titleTag)
 {
     PanelParts parts;
-    const PanelFrame frame = AddPanelFrame(canvas, name, {WindowWidth, height});
+    const PanelFrame frame = AddPanelFrame(canvas, name, {PanelWindowWidth, height});
     parts.Root = frame.Root;
     parts.Window = frame.Window;
     engine::Text* title = AddPanelLabel(frame.Header, "Title", titleTag, TitleFontSize, White);
@@ -90,21 +82,21 @@ PanelParts AddPanel(engine::GameObject* canvas, const std::string& name, float h
 
     engine::Image* close = AddImage(parts.Window, "Close", "UI/CloseButton");
     // Inside the title band's right end, clear of its rounded corner.
-    Pin(close->Rect(), {1, 1}, {-16 - 12 - CloseSize / 2, -16 - HeaderHeight / 2}, {CloseSize, CloseSize});
+    Pin(close->Rect(), {1, 1}, {-16 - 12 - CloseSize / 2, -16 - PanelHeaderHeight / 2}, {CloseSize, CloseSize});
     parts.Close = MakeButton(close);
 
     parts.Show = parts.Root->AddComponent<PanelShowScale>();
     parts.Show->Content = frame.Content;
     parts.Show->Curtains = frame.Curtains;
     parts.Show->Panel = parts.Window;
-    parts.Show->AppearTime = AppearTime;
-    parts.Show->DisappearTime = DisappearTime;
+    parts.Show->AppearTime = PanelAppearTime;
+    parts.Show->DisappearTime = PanelDisappearTime;
     frame.Content->SetActive(false);
     return parts;
 }
 
 // The top of the entry area: below the title band.
-constexpr float FirstEntryTop = 16 + HeaderHeight + 36;
+constexpr float FirstEntryTop = 16 + PanelHeaderHeight + 36;
 
 // A wide pill button with an icon at its left and a label beside it; y is the top of its body from the
 // window's top.
@@ -114,13 +106,13 @@ engine::Button* AddEntryButton(engine::GameObject* window, const std::string& na
     engine::Image* face = AddImage(window, name, sprite);
     face->SetBorders({48, 48, 48, 52});
     // The art's body is its upper part; the lower 16 pixels are its raised edge.
-    Pin(face->Rect(), {0.5f, 1}, {0, -top - ButtonHeight / 2}, {EntryWidth, ButtonHeight});
-    const float bodyCentre = (ButtonHeight - ButtonBody) / 2;
+    Pin(face->Rect(), {0.5f, 1}, {0, -top - PillButtonHeight / 2}, {PanelEntryWidth, PillButtonHeight});
+    const float bodyCentre = (PillButtonHeight - ButtonBody) / 2;
     engine::Image* iconImage = AddImage(&face->Owner(), "Icon", icon);
     iconImage->SetRaycastTarget(false);
     Pin(iconImage->Rect(), {0, 0.5f}, {40 + EntryIconSize / 2, bodyCentre}, {EntryIconSize, EntryIconSize});
     engine::Text* label = AddPanelLabel(&face->Owner(), "Label", tag, ButtonFontSize, White);
-    Pin(label->Rect(), {0.5f, 0.5f}, {EntryIconSize / 2 + 10, bodyCentre}, {EntryWidth - 2 * (EntryIconSize + 50), ButtonBody});
+    Pin(label->Rect(), {0.5f, 0.5f}, {EntryIconSize / 2 + 10, bodyCentre}, {PanelEntryWidth - 2 * (EntryIconSize + 50), ButtonBody});
     return MakeButton(face);
 }
 
@@ -137,15 +129,15 @@ SwitchParts AddSwitchRow(engine::GameObject* window, const std::string& name, co
 {
     engine::Image* row = AddImage(window, name, "UI/PanelInset");
     row->SetBorders({28, 28, 28, 28});
-    Pin(row->Rect(), {0.5f, 1}, {0, -top - RowHeight / 2}, {EntryWidth, RowHeight});
+    Pin(row->Rect(), {0.5f, 1}, {0, -top - RowHeight / 2}, {PanelEntryWidth, RowHeight});
     engine::Image* iconImage = AddImage(&row->Owner(), "Icon", icon);
-    iconImage->SetColor(Ink);
+    iconImage->SetColor(PanelInk);
     iconImage->SetRaycastTarget(false);
     Pin(iconImage->Rect(), {0, 0.5f}, {30 + EntryIconSize / 2, 0}, {EntryIconSize, EntryIconSize});
     constexpr Vec2 SwitchSize{120, 68};
     constexpr float LabelLeft = 30 + EntryIconSize + 20;
-    constexpr float LabelWidth = EntryWidth - LabelLeft - SwitchSize.x - 50;
-    engine::Text* label = AddPanelLabel(&row->Owner(), "Label", tag, RowFontSize, Ink, engine::TextAnchor::MiddleLeft);
+    constexpr float LabelWidth = PanelEntryWidth - LabelLeft - SwitchSize.x - 50;
+    engine::Text* label = AddPanelLabel(&row->Owner(), "Label", tag, RowFontSize, PanelInk, engine::TextAnchor::MiddleLeft);
     Pin(label->Rect(), {0, 0.5f}, {LabelLeft + LabelWidth / 2, 0}, {LabelWidth, RowHeight});
 
     SwitchParts parts;
@@ -163,7 +155,7 @@ SwitchParts AddSwitchRow(engine::GameObject* window, const std::string& name, co
 NewGamePopup* BuildNewGamePopup(engine::GameObject* canvas)
 {
     constexpr float ChoiceGap = 28;
-    constexpr float Height = FirstEntryTop + 2 * (ButtonHeight + 40) + ChoiceGap + 48;
+    constexpr float Height = FirstEntryTop + 2 * (PillButtonHeight + 40) + ChoiceGap + 48;
     PanelParts parts = AddPanel(canvas, "NewGamePopup", Height, "new_game_title");
     auto* popup = parts.Root->AddComponent<NewGamePopup>();
     popup->PanelShow = parts.Show;
@@ -181,10 +173,10 @@ NewGamePopup* BuildNewGamePopup(engine::GameObject* canvas)
     float top = FirstEntryTop;
     for (const auto& choice : choices) {
         engine::Button* button = AddEntryButton(parts.Window, choice.name, choice.sprite, choice.icon, choice.tag, top);
-        engine::Text* info = AddPanelLabel(parts.Window, "Info", choice.info, 30, Ink);
-        Pin(info->Rect(), {0.5f, 1}, {0, -top - ButtonHeight - 20}, {EntryWidth, 44});
+        engine::Text* info = AddPanelLabel(parts.Window, "Info", choice.info, 30, PanelInk);
+        Pin(info->Rect(), {0.5f, 1}, {0, -top - PillButtonHeight - 20}, {PanelEntryWidth, 44});
         (choice.name == std::string("WinningGame") ? popup->WinningGame : popup->RandomGame) = button;
-        top += ButtonHeight + 40 + ChoiceGap;
+        top += PillButtonHeight + 40 + ChoiceGap;
     }
     return popup;
 }
@@ -193,21 +185,21 @@ NewGamePopup* BuildNewGamePopup(engine::GameObject* canvas)
 // label under it.
 constexpr int ScreenButtons = 4;
 constexpr float ScreenButtonGap = 20;
-constexpr float ScreenButtonWidth = (EntryWidth - (ScreenButtons - 1) * ScreenButtonGap) / ScreenButtons;
+constexpr float ScreenButtonWidth = (PanelEntryWidth - (ScreenButtons - 1) * ScreenButtonGap) / ScreenButtons;
 constexpr float ScreenCaptionHeight = 44;
-constexpr float ScreenRowHeight = ButtonHeight + 6 + ScreenCaptionHeight;
+constexpr float ScreenRowHeight = PillButtonHeight + 6 + ScreenCaptionHeight;
 
 engine::Button* AddScreenButton(engine::GameObject* window, const std::string& name, const std::string& sprite,
     const std::string& icon, const std::string& tag, float x, float top)
 {
     engine::Image* face = AddImage(window, name, sprite);
     face->SetBorders({48, 48, 48, 52});
-    Pin(face->Rect(), {0.5f, 1}, {x, -top - ButtonHeight / 2}, {ScreenButtonWidth, ButtonHeight});
+    Pin(face->Rect(), {0.5f, 1}, {x, -top - PillButtonHeight / 2}, {ScreenButtonWidth, PillButtonHeight});
     engine::Image* iconImage = AddImage(&face->Owner(), "Icon", icon);
     iconImage->SetRaycastTarget(false);
-    Pin(iconImage->Rect(), {0.5f, 0.5f}, {0, (ButtonHeight - ButtonBody) / 2}, {EntryIconSize, EntryIconSize});
-    engine::Text* caption = AddPanelLabel(window, name + "Caption", tag, 30, Ink);
-    Pin(caption->Rect(), {0.5f, 1}, {x, -top - ButtonHeight - 6 - ScreenCaptionHeight / 2},
+    Pin(iconImage->Rect(), {0.5f, 0.5f}, {0, (PillButtonHeight - ButtonBody) / 2}, {EntryIconSize, EntryIconSize});
+    engine::Text* caption = AddPanelLabel(window, name + "Caption", tag, 30, PanelInk);
+    Pin(caption->Rect(), {0.5f, 1}, {x, -top - PillButtonHeight - 6 - ScreenCaptionHeight / 2},
         {ScreenButtonWidth + ScreenButtonGap, ScreenCaptionHeight});
     return MakeButton(face);
 }
@@ -232,7 +224,7 @@ SettingsPanel* BuildSettingsPanel(engine::GameObject* canvas, NewGamePopup* newG
     // The row of screens stands a little closer to the switches than they to the buttons, so the window
     // keeps within the least height a landscape screen gives the panels.
     constexpr float ScreenRowGap = 20;
-    constexpr float Height = FirstEntryTop + 2 * ButtonHeight + ButtonGap + 36 + 3 * RowHeight + 2 * RowGap
+    constexpr float Height = FirstEntryTop + 2 * PillButtonHeight + ButtonGap + 36 + 3 * RowHeight + 2 * RowGap
         + ScreenRowGap + ScreenRowHeight + 36;
     PanelParts parts = AddPanel(canvas, "SettingsPanel", Height, "settings_title");
     auto* panel = parts.Root->AddComponent<SettingsPanel>();
@@ -242,9 +234,9 @@ SettingsPanel* BuildSettingsPanel(engine::GameObject* canvas, NewGamePopup* newG
 
     float top = FirstEntryTop;
     panel->NewGame = AddEntryButton(parts.Window, "NewGame", "UI/ButtonGreen", "UI/Icons/NewGame", "settings_new_game", top);
-    top += ButtonHeight + ButtonGap;
+    top += PillButtonHeight + ButtonGap;
     panel->Replay = AddEntryButton(parts.Window, "Replay", "UI/ButtonBlue", "UI/Icons/Replay", "settings_replay", top);
-    top += ButtonHeight + 36;
+    top += PillButtonHeight + 36;
     const SwitchParts sounds =
         AddSwitchRow(parts.Window, "Sounds", "SoundOn", "SoundOff", "UI/Icons/SoundOn", "settings_sounds", top);
     top += RowHeight + RowGap;
@@ -290,17 +282,17 @@ StatsPanel* BuildStatsPanel(engine::GameObject* canvas)
         {"MovesMin", "stats_moves_min", &StatsPanel::MovesMin}, {"MovesMax", "stats_moves_max", &StatsPanel::MovesMax},
         {"TotalCoins", "stats_total_coins", &StatsPanel::TotalCoins}};
     constexpr float ValueWidth = 170;
-    constexpr float CaptionWidth = EntryWidth - ValueWidth - 3 * 28;
+    constexpr float CaptionWidth = PanelEntryWidth - ValueWidth - 3 * 28;
     float top = FirstEntryTop;
     for (const auto& row : rows) {
         engine::Image* inset = AddImage(parts.Window, std::string(row.name) + "Row", "UI/PanelInset");
         inset->SetBorders({28, 28, 28, 28});
         inset->SetRaycastTarget(false);
-        Pin(inset->Rect(), {0.5f, 1}, {0, -top - StatRowHeight / 2}, {EntryWidth, StatRowHeight});
+        Pin(inset->Rect(), {0.5f, 1}, {0, -top - StatRowHeight / 2}, {PanelEntryWidth, StatRowHeight});
         engine::Text* caption =
-            AddPanelLabel(&inset->Owner(), "Caption", row.tag, RowFontSize, Ink, engine::TextAnchor::MiddleLeft);
+            AddPanelLabel(&inset->Owner(), "Caption", row.tag, RowFontSize, PanelInk, engine::TextAnchor::MiddleLeft);
         Pin(caption->Rect(), {0, 0.5f}, {28 + CaptionWidth / 2, 0}, {CaptionWidth, StatRowHeight});
-        engine::Text* value = AddLabel(&inset->Owner(), row.name, RowFontSize, Ink, engine::TextAnchor::MiddleRight);
+        engine::Text* value = AddLabel(&inset->Owner(), row.name, RowFontSize, PanelInk, engine::TextAnchor::MiddleRight);
         Pin(value->Rect(), {1, 0.5f}, {-28 - ValueWidth / 2, 0}, {ValueWidth, StatRowHeight});
         panel->*row.label = value;
         top += StatRowHeight + StatRowGap;
@@ -319,20 +311,20 @@ struct QuestionParts {
 QuestionParts AddQuestion(engine::GameObject* canvas, const std::string& name, const std::string& titleTag,
     const std::string& textTag, const std::string& noTag, const std::string& yesTag, float textHeight)
 {
-    const float height = FirstEntryTop + textHeight + 36 + ButtonHeight + 48;
+    const float height = FirstEntryTop + textHeight + 36 + PillButtonHeight + 48;
     QuestionParts question{AddPanel(canvas, name, height, titleTag)};
     engine::GameObject* window = question.Panel.Window;
 
     engine::Image* inset = AddImage(window, "Message", "UI/PanelInset");
     inset->SetBorders({28, 28, 28, 28});
     inset->SetRaycastTarget(false);
-    Pin(inset->Rect(), {0.5f, 1}, {0, -FirstEntryTop - textHeight / 2}, {EntryWidth, textHeight});
-    engine::Text* text = AddPanelLabel(&inset->Owner(), "Text", textTag, 34, Ink);
+    Pin(inset->Rect(), {0.5f, 1}, {0, -FirstEntryTop - textHeight / 2}, {PanelEntryWidth, textHeight});
+    engine::Text* text = AddPanelLabel(&inset->Owner(), "Text", textTag, 34, PanelInk);
     text->SetWrap(true);
     text->Rect().Stretch();
     text->Rect().SetSizeDelta({-48, -24});
 
-    constexpr float Half = (EntryWidth - 24) / 2;
+    constexpr float Half = (PanelEntryWidth - 24) / 2;
     const float top = FirstEntryTop + textHeight + 36;
     engine::Button* buttons[2] = {};
     const struct {
@@ -344,9 +336,9 @@ QuestionParts AddQuestion(engine::GameObject* canvas, const std::string& name, c
     for (int i = 0; i < 2; ++i) {
         engine::Image* face = AddImage(window, choices[i].name, choices[i].sprite);
         face->SetBorders({48, 48, 48, 52});
-        Pin(face->Rect(), {0.5f, 1}, {choices[i].x, -top - ButtonHeight / 2}, {Half, ButtonHeight});
+        Pin(face->Rect(), {0.5f, 1}, {choices[i].x, -top - PillButtonHeight / 2}, {Half, PillButtonHeight});
         engine::Text* label = AddPanelLabel(&face->Owner(), "Label", choices[i].tag, ButtonFontSize, White);
-        Pin(label->Rect(), {0.5f, 0.5f}, {0, (ButtonHeight - ButtonBody) / 2}, {Half - 2 * ButtonTextMargin, ButtonBody});
+        Pin(label->Rect(), {0.5f, 0.5f}, {0, (PillButtonHeight - ButtonBody) / 2}, {Half - 2 * ButtonTextMargin, ButtonBody});
         buttons[i] = MakeButton(face);
     }
     question.No = buttons[0];

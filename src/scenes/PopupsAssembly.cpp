@@ -24,26 +24,18 @@
 namespace klondike::scene {
 namespace {
 
-constexpr float AppearTime = 0.25f;
-constexpr float DisappearTime = 0.2f;
 
-constexpr engine::Color Ink{0.18f, 0.20f, 0.25f, 1};
 constexpr engine::Color White{1, 1, 1, 1};
 
-constexpr float MinFontShare = 0.7f; // the smallest a label's font may shrink to, of its size
-constexpr float WindowWidth = 800;
-constexpr float HeaderHeight = PanelHeaderHeight;
 constexpr float TitleFontSize = 48;
-constexpr float EntryWidth = 680;
 constexpr float MessageHeight = 220; // three lines of the message's font
 constexpr float MessageFontSize = 38;
-constexpr float ButtonHeight = 112; // of the pill art: its body is the upper 96 pixels
 constexpr float ButtonBody = 96;
 constexpr float ButtonFontSize = 40;
 constexpr float ButtonTextMargin = 36;
-constexpr float MessageTop = 16 + HeaderHeight + 36;
+constexpr float MessageTop = 16 + PanelHeaderHeight + 36;
 constexpr float ButtonsTop = MessageTop + MessageHeight + 36;
-constexpr float WindowHeight = ButtonsTop + ButtonHeight + 48;
+constexpr float WindowHeight = ButtonsTop + PillButtonHeight + 48;
 
 constexpr float ToastWidth = 760;
 constexpr float ToastHeight = 96;
@@ -61,27 +53,27 @@ struct PopupParts {
 engine::Text* AddFittedLabel(engine::GameObject* parent, const std::string& name, float fontSize, engine::Color color)
 {
     engine::Text* text = AddLabel(parent, name, fontSize, color);
-    text->Owner().AddComponent<TextFit>()->MinFontSize = fontSize * MinFontShare;
+    text->Owner().AddComponent<TextFit>()->MinFontSize = fontSize * PanelMinFontShare;
     return text;
 }
 
 PopupParts AddPopup(engine::GameObject* parent, const std::string& name)
 {
     PopupParts parts;
-    const PanelFrame frame = AddPanelFrame(parent, name, {WindowWidth, WindowHeight});
+    const PanelFrame frame = AddPanelFrame(parent, name, {PanelWindowWidth, WindowHeight});
     parts.Root = frame.Root;
     parts.Window = frame.Window;
 
     engine::Text* title = AddLocalizedLabel(frame.Header, "Caption", "app_title", TitleFontSize, White,
-        TitleFontSize * MinFontShare);
+        TitleFontSize * PanelMinFontShare);
     title->Rect().Stretch();
     title->Rect().SetSizeDelta({-48, -8});
 
     engine::Image* inset = AddImage(parts.Window, "Message", "UI/PanelInset");
     inset->SetBorders({28, 28, 28, 28});
     inset->SetRaycastTarget(false);
-    Pin(inset->Rect(), {0.5f, 1}, {0, -MessageTop - MessageHeight / 2}, {EntryWidth, MessageHeight});
-    parts.Message = AddFittedLabel(&inset->Owner(), "Title", MessageFontSize, Ink);
+    Pin(inset->Rect(), {0.5f, 1}, {0, -MessageTop - MessageHeight / 2}, {PanelEntryWidth, MessageHeight});
+    parts.Message = AddFittedLabel(&inset->Owner(), "Title", MessageFontSize, PanelInk);
     parts.Message->SetWrap(true);
     parts.Message->Rect().Stretch();
     parts.Message->Rect().SetSizeDelta({-48, -24});
@@ -90,8 +82,8 @@ PopupParts AddPopup(engine::GameObject* parent, const std::string& name)
     parts.Show->Content = frame.Content;
     parts.Show->Curtains = frame.Curtains;
     parts.Show->Panel = parts.Window;
-    parts.Show->AppearTime = AppearTime;
-    parts.Show->DisappearTime = DisappearTime;
+    parts.Show->AppearTime = PanelAppearTime;
+    parts.Show->DisappearTime = PanelDisappearTime;
     frame.Content->SetActive(false);
     return parts;
 }
@@ -106,10 +98,10 @@ AnswerButton AddAnswer(engine::GameObject* window, const std::string& name, cons
 {
     engine::Image* face = AddImage(window, name, sprite);
     face->SetBorders({48, 48, 48, 52});
-    Pin(face->Rect(), {0.5f, 1}, {x, -ButtonsTop - ButtonHeight / 2}, {width, ButtonHeight});
+    Pin(face->Rect(), {0.5f, 1}, {x, -ButtonsTop - PillButtonHeight / 2}, {width, PillButtonHeight});
     engine::Text* label = AddFittedLabel(&face->Owner(), "Label", ButtonFontSize, White);
     // The art's body is its upper part; the lower 16 pixels are its raised edge.
-    Pin(label->Rect(), {0.5f, 0.5f}, {0, (ButtonHeight - ButtonBody) / 2}, {width - 2 * ButtonTextMargin, ButtonBody});
+    Pin(label->Rect(), {0.5f, 0.5f}, {0, (PillButtonHeight - ButtonBody) / 2}, {width - 2 * ButtonTextMargin, ButtonBody});
     face->Owner().AddComponent<ButtonSound>();
     return {face->Owner().AddComponent<engine::Button>(), label};
 }
@@ -121,7 +113,7 @@ PopupQuestionPanel* BuildQuestionPopup(engine::GameObject* parent)
     popup->PanelShow = parts.Show;
     popup->Title = parts.Message;
     // No on the left, Yes on the right, each half the width, as on the quit popup.
-    constexpr float Half = (EntryWidth - 24) / 2;
+    constexpr float Half = (PanelEntryWidth - 24) / 2;
     const AnswerButton no = AddAnswer(parts.Window, "No", "UI/ButtonGrey", -(Half + 24) / 2, Half);
     const AnswerButton yes = AddAnswer(parts.Window, "Yes", "UI/ButtonGreen", (Half + 24) / 2, Half);
     popup->NoButton = no.Button;
@@ -137,7 +129,7 @@ PopupInformPanel* BuildInfoPopup(engine::GameObject* parent)
     auto* popup = parts.Root->AddComponent<PopupInformPanel>();
     popup->PanelShow = parts.Show;
     popup->Title = parts.Message;
-    const AnswerButton ok = AddAnswer(parts.Window, "Ok", "UI/ButtonGreen", 0, (EntryWidth - 24) / 2);
+    const AnswerButton ok = AddAnswer(parts.Window, "Ok", "UI/ButtonGreen", 0, (PanelEntryWidth - 24) / 2);
     popup->OkButton = ok.Button;
     popup->OkText = ok.Label;
     return popup;

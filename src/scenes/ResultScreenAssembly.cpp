@@ -27,39 +27,32 @@ namespace klondike::scene {
 namespace {
 
 constexpr float AppearTime = 0.3f;
-constexpr float DisappearTime = 0.2f;
 constexpr float RaysTurnSpeed = 20; // degrees per second
 
-constexpr engine::Color Ink{0.18f, 0.20f, 0.25f, 1};
 constexpr engine::Color White{1, 1, 1, 1};
 constexpr engine::Color RaysTint{1, 0.93f, 0.6f, 0.55f};
 
-constexpr float MinFontShare = 0.7f; // the smallest a label's font may shrink to, of its size
-constexpr float WindowWidth = 800;
-constexpr float HeaderHeight = PanelHeaderHeight;
 constexpr float TitleFontSize = 52;
-constexpr float EntryWidth = 680;
 constexpr float RowHeight = 100;
 constexpr float RowGap = 16;
 constexpr float RowFontSize = 38;
 constexpr float ValueFontSize = 46;
 constexpr float CoinSize = 64;
-constexpr float ButtonHeight = 112; // of the pill art: its body is the upper 96 pixels
 constexpr float ButtonBody = 96;
 constexpr float ButtonFontSize = 40;
 constexpr float ButtonTextMargin = 36;
 constexpr float ButtonGap = 24;
 constexpr float IconSize = 56;
-constexpr float RowsTop = 16 + HeaderHeight + 32;
+constexpr float RowsTop = 16 + PanelHeaderHeight + 32;
 constexpr float ButtonsTop = RowsTop + 3 * RowHeight + 2 * RowGap + 36;
-constexpr float WindowHeight = ButtonsTop + 2 * ButtonHeight + ButtonGap + 44;
+constexpr float WindowHeight = ButtonsTop + 2 * PillButtonHeight + ButtonGap + 44;
 constexpr float WindowRise = AdBannerHeight / 2;
 constexpr float RaysSize = 1400;
 
 engine::Text* AddPanelLabel(engine::GameObject* parent, const std::string& name, const std::string& tag, float fontSize,
     engine::Color color, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter)
 {
-    return AddLocalizedLabel(parent, name, tag, fontSize, color, fontSize * MinFontShare, alignment);
+    return AddLocalizedLabel(parent, name, tag, fontSize, color, fontSize * PanelMinFontShare, alignment);
 }
 
 // A row of the figures: the caption at the left of an inset and the value, which the panel sets, at its
@@ -68,15 +61,15 @@ engine::Text* AddFigureRow(engine::GameObject* window, const std::string& name, 
     float valueInset = 0)
 {
     constexpr float Margin = 36;
-    constexpr float HalfWidth = EntryWidth / 2 - Margin - 8;
+    constexpr float HalfWidth = PanelEntryWidth / 2 - Margin - 8;
     engine::Image* row = AddImage(window, name + "Row", "UI/PanelInset");
     row->SetBorders({28, 28, 28, 28});
     row->SetRaycastTarget(false);
-    Pin(row->Rect(), {0.5f, 1}, {0, -top - RowHeight / 2}, {EntryWidth, RowHeight});
-    engine::Text* caption = AddPanelLabel(&row->Owner(), "Caption", tag, RowFontSize, Ink, engine::TextAnchor::MiddleLeft);
+    Pin(row->Rect(), {0.5f, 1}, {0, -top - RowHeight / 2}, {PanelEntryWidth, RowHeight});
+    engine::Text* caption = AddPanelLabel(&row->Owner(), "Caption", tag, RowFontSize, PanelInk, engine::TextAnchor::MiddleLeft);
     Pin(caption->Rect(), {0, 0.5f}, {Margin + HalfWidth / 2, 0}, {HalfWidth, RowHeight});
     const float valueWidth = HalfWidth - valueInset;
-    engine::Text* value = AddLabel(&row->Owner(), name, ValueFontSize, Ink, engine::TextAnchor::MiddleRight);
+    engine::Text* value = AddLabel(&row->Owner(), name, ValueFontSize, PanelInk, engine::TextAnchor::MiddleRight);
     Pin(value->Rect(), {1, 0.5f}, {-Margin - valueInset - valueWidth / 2, 0}, {valueWidth, RowHeight});
     return value;
 }
@@ -88,9 +81,9 @@ engine::Button* AddPill(engine::GameObject* window, const std::string& name, con
 {
     engine::Image* face = AddImage(window, name, sprite);
     face->SetBorders({48, 48, 48, 52});
-    Pin(face->Rect(), {0.5f, 1}, {x, -top - ButtonHeight / 2}, {width, ButtonHeight});
+    Pin(face->Rect(), {0.5f, 1}, {x, -top - PillButtonHeight / 2}, {width, PillButtonHeight});
     // The art's body is its upper part; the lower 16 pixels are its raised edge.
-    const float bodyCentre = (ButtonHeight - ButtonBody) / 2;
+    const float bodyCentre = (PillButtonHeight - ButtonBody) / 2;
     float labelShift = 0;
     if (!icon.empty()) {
         engine::Image* iconImage = AddImage(&face->Owner(), "Icon", icon);
@@ -109,10 +102,10 @@ engine::Button* AddPill(engine::GameObject* window, const std::string& name, con
 
 ResultScreenPanel* BuildResultScreen(engine::GameObject* canvas)
 {
-    const PanelFrame frame = AddPanelFrame(canvas, "ResultScreenPanel", {WindowWidth, WindowHeight});
+    const PanelFrame frame = AddPanelFrame(canvas, "ResultScreenPanel", {PanelWindowWidth, WindowHeight});
     engine::GameObject* windowObject = frame.Window;
     // The ads' banner shows with the screen: the window stands in the middle of the room above it.
-    Pin(*frame.Window->GetComponent<engine::RectTransform>(), {0.5f, 0.5f}, {0, WindowRise}, {WindowWidth, WindowHeight});
+    Pin(*frame.Window->GetComponent<engine::RectTransform>(), {0.5f, 0.5f}, {0, WindowRise}, {PanelWindowWidth, WindowHeight});
 
     // The rays turn between the curtains and the window. Their picture is large and shows only here: it is
     // loaded while the screen shows.
@@ -143,9 +136,9 @@ ResultScreenPanel* BuildResultScreen(engine::GameObject* canvas)
     panel->CoinsValue = coins;
     panel->CoinIcon = &coin->Owner();
 
-    panel->Coins2x = AddPill(windowObject, "Coins2x", "UI/ButtonOrange", "UI/Coin", "result_double", 0, ButtonsTop, EntryWidth);
-    constexpr float Half = (EntryWidth - ButtonGap) / 2;
-    const float secondRow = ButtonsTop + ButtonHeight + ButtonGap;
+    panel->Coins2x = AddPill(windowObject, "Coins2x", "UI/ButtonOrange", "UI/Coin", "result_double", 0, ButtonsTop, PanelEntryWidth);
+    constexpr float Half = (PanelEntryWidth - ButtonGap) / 2;
+    const float secondRow = ButtonsTop + PillButtonHeight + ButtonGap;
     panel->Share = AddPill(windowObject, "Share", "UI/ButtonBlue", "UI/Icons/Share", "result_share", -(Half + ButtonGap) / 2,
         secondRow, Half);
     panel->Continue = AddPill(windowObject, "Continue", "UI/ButtonGreen", "", "result_continue", (Half + ButtonGap) / 2,
@@ -162,7 +155,7 @@ ResultScreenPanel* BuildResultScreen(engine::GameObject* canvas)
     show->Curtains = frame.Curtains;
     show->Panel = windowObject;
     show->AppearTime = AppearTime;
-    show->DisappearTime = DisappearTime;
+    show->DisappearTime = PanelDisappearTime;
     panel->PanelShow = show;
     frame.Content->SetActive(false);
     return panel;

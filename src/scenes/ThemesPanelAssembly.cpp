@@ -31,8 +31,6 @@ constexpr engine::Color White{1, 1, 1, 1};
 constexpr engine::Color SelectedTabColor{0.16f, 0.45f, 0.85f, 1};
 constexpr engine::Color NormalTabColor{0.55f, 0.60f, 0.68f, 1};
 
-constexpr float AppearTime = 0.25f;
-constexpr float DisappearTime = 0.2f;
 constexpr float Margin = 16;
 constexpr float HeaderHeight = 112;
 constexpr float CloseSize = 88;
@@ -174,8 +172,8 @@ ThemesPanel* BuildThemesPanel(engine::GameObject* canvas, OrientationLayout& lay
     show->Content = &content->Owner();
     show->Curtains = group;
     show->Panel = &window->Owner();
-    show->AppearTime = AppearTime;
-    show->DisappearTime = DisappearTime;
+    show->AppearTime = PanelAppearTime;
+    show->DisappearTime = PanelDisappearTime;
     content->Owner().SetActive(false);
 
     auto* panel = root->Owner().AddComponent<ThemesPanel>();

@@ -24,6 +24,16 @@ class Text;
 
 namespace klondike::scene {
 
+// The look the game's windows share (the menu's panels, the popups, the daily bonus, the result screen, the
+// consent screen), in reference pixels of the portrait canvas.
+inline constexpr engine::Color PanelInk{0.18f, 0.20f, 0.25f, 1}; // the text on a window's light body
+inline constexpr float PanelWindowWidth = 800;
+inline constexpr float PanelEntryWidth = 680;     // the buttons and rows inside a window
+inline constexpr float PillButtonHeight = 112;    // of the pill art: its body is the upper 96 pixels
+inline constexpr float PanelMinFontShare = 0.7f;  // the smallest a label's font may shrink to, of its size
+inline constexpr float PanelAppearTime = 0.25f;   // seconds of a panel's show motion
+inline constexpr float PanelDisappearTime = 0.2f; // and of its hide motion
+
 // A new root object with a screen-space canvas of that sort order, scaled with the width from the portrait
 // reference and laid out for each orientation by its OrientationLayout (the game's two references).
 engine::GameObject* AddOrientedCanvas(const std::string& name, int sortOrder = 0);
