@@ -37,25 +37,28 @@ std::string HintText(const PermittedOrientations& permitted)
     return text;
 }
 
+// An empty hint would mean "any orientation" to SDL; with nothing permitted the hint stays as it was,
+// which keeps the display where it is.
+void SetHint(const PermittedOrientations& permitted)
+{
+    const std::string hint = HintText(permitted);
+    if (!hint.empty())
+        SDL_SetHint(SDL_HINT_ORIENTATIONS, hint.c_str());
+}
+
 } // namespace
 
 void ScreenOrientation::SetPermitted(PermittedOrientations permitted)
 {
     Current() = permitted;
-    // An empty hint would mean "any orientation" to SDL; with nothing permitted the hint stays as it was,
-    // which keeps the display where it is.
-    const std::string hint = HintText(permitted);
-    if (!hint.empty())
-        SDL_SetHint(SDL_HINT_ORIENTATIONS, hint.c_str());
+    SetHint(permitted);
     if (TheApplier())
         TheApplier()(permitted);
 }
 
 void ScreenOrientation::DeclareHint()
 {
-    const std::string hint = HintText(Current());
-    if (!hint.empty())
-        SDL_SetHint(SDL_HINT_ORIENTATIONS, hint.c_str());
+    SetHint(Current());
 }
 
 void ScreenOrientation::SetApplier(Applier applier)
