@@ -5,6 +5,7 @@
 #include "themes/AssetCacheNew.h"
 #include "themes/ThemeController.h"
 #include "themes/ThemesPanel.h"
+#include "ui/SpriteWhileActive.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -28,11 +29,7 @@ void ThemePanelItem::OnEnable()
 
 void ThemePanelItem::OnDisable()
 {
-    if (!Icon || !Icon->Sprite())
-        return;
-    Icon->SetSprite(nullptr);
-    // The cache holds the last reference to the picture now.
-    engine::Resources::UnloadUnusedAssets();
+    ReleaseSprite(Icon.Get());
 }
 
 void ThemePanelItem::SetItemConfig(const ThemeItemConfig& value, std::string icon)

@@ -22,7 +22,11 @@ void SpriteWhileActive::OnEnable()
 
 void SpriteWhileActive::OnDisable()
 {
-    auto* image = Owner().GetComponent<engine::Image>();
+    ReleaseSprite(Owner().GetComponent<engine::Image>());
+}
+
+void ReleaseSprite(engine::Image* image)
+{
     if (!image || !image->Sprite())
         return;
     image->SetSprite(nullptr);

@@ -4,7 +4,14 @@
 
 #include <string>
 
+namespace engine {
+class Image;
+}
+
 namespace klondike {
+
+// Takes the image's sprite away and lets go of its picture, unless something else still holds it.
+void ReleaseSprite(engine::Image* image);
 
 // Put beside an Image: gives it the sprite at SpritePath while the object is active in the scene and takes
 // it back when the object goes inactive, releasing the picture. A large picture that only one screen
