@@ -139,50 +139,16 @@ RectInt TexturePacker::Result::PixelRect(size_t index) const
 
 TexturePacker::Result TexturePacker::Pack(std::span<const Texture* const> textures, int padding, int maxSize)
 {
-    std::vector<Size> sizes;
-    sizes.reserve(textures.size());
-    for (const Texture* texture : textures)
-        sizes.push_back(texture && texture->IsValid() ? Size{texture->Width(), texture->Height()} : Size{});
-    const Layout layout = Arrange(sizes, padding, maxSize);
-
-    Result result;
-    result.rects.resize(textures.size());
-    result.unplaced = layout.unplaced;
-    for (size_t index : layout.unplaced) {
-        const Texture* texture = textures[index];
-        if (!texture || !texture->IsValid())
-            Log::Error(fmt::format("TexturePacker: input {} has no pixels and is left out of the atlas", index));
-        else
-            Log::Error(fmt::format("TexturePacker: '{}' ({} x {}) does not fit an atlas of at most {} x {} and is left out",
-                texture->Name(), texture->Width(), texture->Height(), maxSize, maxSize));
-    }
-    if (layout.width == 0)
-        return result;
-
-    RenderDevice* device = RenderDevice::Current();
-    auto atlas = std::make_shared<Texture>(Texture::CreateRenderTarget(layout.width, layout.height, "Atlas"));
-    if (!device || !atlas->IsValid()) {
-        for (size_t i = 0; i < textures.size(); ++i)
-            if (layout.places[i])
-                result.unplaced.push_back(i);
-        std::sort(result.unplaced.begin(), result.unplaced.end());
-        return result;
-    }
-
-    // Copy each picture's texels as they are (no blending) into its place.
-    SDL_Renderer* renderer = device->Handle();
-    SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer);
-    SDL_SetRenderTarget(renderer, atlas->Handle());
+    // Pictures already read are sources whose reading hands the texture over without owning it.
+    std::vector<Source> sources(textures.size());
     for (size_t i = 0; i < textures.size(); ++i) {
-        if (!layout.places[i])
+        Texture* texture = const_cast<Texture*>(textures[i]); // only read from: copied into the atlas
+        if (!texture || !texture->IsValid())
             continue;
-        CopyInto(renderer, *textures[i], *layout.places[i]);
-        result.rects[i] = Normalised(*layout.places[i], layout.width, layout.height);
+        sources[i] = {Size{texture->Width(), texture->Height()}, texture->Name(),
+            [texture] { return std::shared_ptr<Texture>(std::shared_ptr<Texture>(), texture); }};
     }
-    SDL_SetRenderTarget(renderer, previousTarget);
-    atlas->MarkContentChanged();
-    result.atlas = std::move(atlas);
-    return result;
+    return PackEach(sources, padding, maxSize);
 }
 
 TexturePacker::Result TexturePacker::PackEach(std::span<const Source> sources, int padding, int maxSize, Texture* previous)
